@@ -1,0 +1,38 @@
+// Base class of everything that gives a scene object behaviour or looks.
+#pragma once
+
+namespace tapgrid {
+
+class Engine;
+class GameObject;
+class Scene;
+
+class Component {
+ public:
+  Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+  virtual ~Component() = default;
+
+  GameObject& gameObject() const { return *owner_; }
+  Scene& scene() const;
+  Engine& engine() const;
+  bool started() const { return started_; }
+
+  // Called once, the first time the object is active in the hierarchy.
+  virtual void start() {}
+  // Called when a tap hits the object's tap area.
+  virtual void onTap() {}
+
+ protected:
+  // Tells the front end the picture changed and must be redrawn.
+  void markChanged() const;
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  GameObject* owner_ = nullptr;
+  bool started_ = false;
+};
+
+}  // namespace tapgrid

@@ -1,0 +1,54 @@
+// The draw list: what a front end paints for the active scene, back to front, in scene units.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/color_text.h"
+#include "platform/visuals.h"
+
+namespace tapgrid {
+
+class Scene;
+
+struct SceneRect {
+  float centreX = 0.0f;
+  float centreY = 0.0f;
+  float width = 0.0f;
+  float height = 0.0f;
+};
+
+struct DrawShape {
+  SceneRect rect;
+  std::string material;
+  float cornerRadius = 0.0f;
+};
+
+struct DrawPicture {
+  SceneRect rect;
+  std::string picture;
+};
+
+struct DrawText {
+  SceneRect rect;
+  std::vector<TextRun> runs;
+  float lineHeight = 0.0f;  // scene units
+  TextAlign align = TextAlign::Centre;
+  bool bold = false;
+};
+
+struct DrawItem {
+  enum class Kind { Shape, Picture, Text };
+  Kind kind;
+  DrawShape shape;
+  DrawPicture picture;
+  DrawText text;
+};
+
+using DrawList = std::vector<DrawItem>;
+
+// Farther objects (larger z) first; on equal z, earlier-created first. Within one
+// object: its shape, then its picture, then its text.
+DrawList buildDrawList(const Scene& scene);
+
+}  // namespace tapgrid

@@ -1,0 +1,109 @@
+// Scene loading, tap dispatch and the game clock.
+#include "platform/engine.h"
+
+namespace tapgrid {
+
+namespace {
+// A scene that keeps loading scenes from its start would otherwise never return.
+constexpr int kMaxLoadsPerEvent = 64;
+}  // namespace
+
+Engine::Engine(SettingsStore& settings, Services& services, RandomSource& random)
+    : settings_(&settings), services_(&services), random_(&random) {}
+
+Engine::~Engine() {
+  routines_.cancelAll();
+  scene_.reset();
+}
+
+void Engine::registerScene(const std::string& name, SceneBuilder builder) {
+  builders_[name] = std::move(builder);
+}
+
+bool Engine::hasScene(const std::string& name) const { return builders_.count(name) != 0; }
+
+std::vector<std::string> Engine::sceneNames() const {
+  std::vector<std::string> names;
+  for (const auto& entry : builders_) names.push_back(entry.first);
+  return names;
+}
+
+bool Engine::start(const std::string& sceneName) {
+  if (!hasScene(sceneName)) {
+    debugLog("unknown scene \"" + sceneName + "\"");
+    return false;
+  }
+  replaceScene(sceneName);
+  settle();
+  return true;
+}
+
+void Engine::loadScene(const std::string& sceneName) { pendingScene_ = sceneName; }
+
+void Engine::replaceScene(const std::string& sceneName) {
+  routines_.cancelAll();
+  scene_.reset();
+  scene_ = std::make_unique<Scene>(*this, sceneName);
+  builders_.at(sceneName)(*scene_);
+  markChanged();
+}
+
+void Engine::settle() {
+  int loads = 0;
+  while (scene_) {
+    scene_->runPendingStarts();
+    if (!pendingScene_) return;
+    const std::string next = std::move(*pendingScene_);
+    pendingScene_.reset();
+    if (!hasScene(next)) {
+      debugLog("unknown scene \"" + next + "\"");
+      continue;
+    }
+    if (++loads > kMaxLoadsPerEvent) {
+      debugLog("too many scene loads in one step; staying in \"" + scene_->name() + "\"");
+      return;
+    }
+    replaceScene(next);
+  }
+}
+
+GameObject* Engine::tapAt(float x, float y) {
+  if (!scene_) return nullptr;
+  GameObject* hit = scene_->hitTest(x, y);
+  if (hit != nullptr) {
+    // A handler may add components; walk by index over the list as it was.
+    const std::size_t count = hit->components().size();
+    for (std::size_t i = 0; i < count && hit->activeInHierarchy(); ++i) {
+      hit->components()[i]->onTap();
+    }
+  }
+  settle();
+  return hit;
+}
+
+void Engine::advance(double seconds) {
+  const double target = now_ + (seconds > 0.0 ? seconds : 0.0);
+  while (routines_.resumeNextDue(target, now_)) settle();
+  now_ = target;
+}
+
+DrawList Engine::drawList() const { return scene_ ? buildDrawList(*scene_) : DrawList{}; }
+
+void Engine::quit() {
+  quitRequested_ = true;
+  services_->quit();
+}
+
+void Engine::openUrl(const std::string& url) {
+  if (url.rfind("https://", 0) != 0) {
+    debugLog("not opening \"" + url + "\": only https:// addresses are opened");
+    return;
+  }
+  services_->openUrl(url);
+}
+
+void Engine::debugLog(const std::string& line) { services_->debugLog(line); }
+
+void Engine::standardOutput(const std::string& line) { services_->standardOutput(line); }
+
+}  // namespace tapgrid

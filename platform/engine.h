@@ -1,0 +1,82 @@
+// The engine: scene registry and loading, taps, game time and routines, and the host services.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/draw_list.h"
+#include "platform/routine.h"
+#include "platform/scene.h"
+#include "platform/services.h"
+#include "platform/settings_store.h"
+
+namespace tapgrid {
+
+using SceneBuilder = std::function<void(Scene&)>;
+
+class Engine {
+ public:
+  Engine(SettingsStore& settings, Services& services, RandomSource& random);
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  ~Engine();
+
+  void registerScene(const std::string& name, SceneBuilder builder);
+  bool hasScene(const std::string& name) const;
+  std::vector<std::string> sceneNames() const;
+
+  // Replaces the current scene at once; false (and a log line) for an unknown name.
+  bool start(const std::string& sceneName);
+  // Replaces the current scene once the running tap or routine step has finished.
+  void loadScene(const std::string& sceneName);
+  Scene* scene() const { return scene_.get(); }
+  std::string sceneName() const { return scene_ ? scene_->name() : std::string(); }
+
+  // Taps the scene point; returns the object hit, if any.
+  GameObject* tapAt(float x, float y);
+  // Advances game time, resuming each due routine at its own due time.
+  void advance(double seconds);
+  double now() const { return now_; }
+  std::optional<double> nextDeadline() const { return routines_.nextDue(); }
+  RoutineScheduler& routines() { return routines_; }
+
+  // Rises whenever anything visible may have changed.
+  std::uint64_t revision() const { return revision_; }
+  void markChanged() { ++revision_; }
+  DrawList drawList() const;
+
+  SettingsStore& settings() const { return *settings_; }
+  RandomSource& random() const { return *random_; }
+  void quit();
+  // Opens only https:// addresses; anything else is logged and dropped.
+  void openUrl(const std::string& url);
+  void debugLog(const std::string& line);
+  void standardOutput(const std::string& line);
+  bool quitRequested() const { return quitRequested_; }
+
+  std::uint64_t newObjectId() { return nextObjectId_++; }
+
+ private:
+  void replaceScene(const std::string& sceneName);
+  // Runs pending starts and pending scene loads until nothing is left to do.
+  void settle();
+
+  SettingsStore* settings_;
+  Services* services_;
+  RandomSource* random_;
+  std::map<std::string, SceneBuilder> builders_;
+  RoutineScheduler routines_;
+  std::unique_ptr<Scene> scene_;
+  std::optional<std::string> pendingScene_;
+  double now_ = 0.0;
+  std::uint64_t revision_ = 0;
+  std::uint64_t nextObjectId_ = 1;
+  bool quitRequested_ = false;
+};
+
+}  // namespace tapgrid

@@ -1,0 +1,29 @@
+// Looks components: every change asks for a redraw.
+#include "platform/visuals.h"
+
+namespace tapgrid {
+
+void MaterialSlot::setMaterial(std::string material) {
+  if (material == material_) return;
+  material_ = std::move(material);
+  markChanged();
+}
+
+void PictureSlot::setPicture(std::optional<std::string> picture) {
+  if (picture == picture_) return;
+  picture_ = std::move(picture);
+  markChanged();
+}
+
+void TextLabel::setText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  markChanged();
+}
+
+void TextLabel::setStyle(TextStyle style) {
+  style_ = style;
+  markChanged();
+}
+
+}  // namespace tapgrid

@@ -1,0 +1,65 @@
+// Components that give an object its looks: a rounded shape with a material,
+// a picture slot and a text label. Each draws inside the object's world rectangle.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "platform/color_text.h"
+#include "platform/component.h"
+
+namespace tapgrid {
+
+class MaterialSlot final : public Component {
+ public:
+  explicit MaterialSlot(std::string material = {}, float cornerRadius = 0.15f)
+      : material_(std::move(material)), cornerRadius_(cornerRadius) {}
+  const std::string& material() const { return material_; }
+  void setMaterial(std::string material);
+  // In scene units, before the object's scale.
+  float cornerRadius() const { return cornerRadius_; }
+
+ private:
+  std::string material_;
+  float cornerRadius_;
+};
+
+class PictureSlot final : public Component {
+ public:
+  explicit PictureSlot(std::optional<std::string> picture = std::nullopt)
+      : picture_(std::move(picture)) {}
+  const std::optional<std::string>& picture() const { return picture_; }
+  void setPicture(std::optional<std::string> picture);
+  void clear() { setPicture(std::nullopt); }
+
+ private:
+  std::optional<std::string> picture_;
+};
+
+enum class TextAlign { Left, Centre, Right };
+
+struct TextStyle {
+  Rgb color = *namedColor("black");
+  // Line height as a share of the object's world height.
+  float size = 0.5f;
+  TextAlign align = TextAlign::Centre;
+  bool bold = false;
+};
+
+class TextLabel final : public Component {
+ public:
+  explicit TextLabel(std::string text = {}, TextStyle style = {})
+      : text_(std::move(text)), style_(style) {}
+  // The text as set, colour tags included.
+  const std::string& text() const { return text_; }
+  void setText(std::string text);
+  const TextStyle& style() const { return style_; }
+  void setStyle(TextStyle style);
+
+ private:
+  std::string text_;
+  TextStyle style_;
+};
+
+}  // namespace tapgrid
