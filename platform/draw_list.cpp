@@ -51,9 +51,8 @@ DrawList buildDrawList(const Scene& scene) {
   for (const auto& object : scene.objects()) {
     if (object->activeInHierarchy()) collect(*object, order, keyed);
   }
-  std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-    return a.z > b.z;
-  });
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const Keyed& a, const Keyed& b) { return a.z > b.z; });
   DrawList list;
   list.reserve(keyed.size());
   for (auto& entry : keyed) list.push_back(std::move(entry.item));

@@ -20,7 +20,9 @@ void Engine::registerScene(const std::string& name, SceneBuilder builder) {
   builders_[name] = std::move(builder);
 }
 
-bool Engine::hasScene(const std::string& name) const { return builders_.count(name) != 0; }
+bool Engine::hasScene(const std::string& name) const {
+  return builders_.count(name) != 0;
+}
 
 std::vector<std::string> Engine::sceneNames() const {
   std::vector<std::string> names;
@@ -38,7 +40,9 @@ bool Engine::start(const std::string& sceneName) {
   return true;
 }
 
-void Engine::loadScene(const std::string& sceneName) { pendingScene_ = sceneName; }
+void Engine::loadScene(const std::string& sceneName) {
+  pendingScene_ = sceneName;
+}
 
 void Engine::replaceScene(const std::string& sceneName) {
   routines_.cancelAll();
@@ -87,7 +91,9 @@ void Engine::advance(double seconds) {
   now_ = target;
 }
 
-DrawList Engine::drawList() const { return scene_ ? buildDrawList(*scene_) : DrawList{}; }
+DrawList Engine::drawList() const {
+  return scene_ ? buildDrawList(*scene_) : DrawList{};
+}
 
 void Engine::quit() {
   quitRequested_ = true;
@@ -102,8 +108,12 @@ void Engine::openUrl(const std::string& url) {
   services_->openUrl(url);
 }
 
-void Engine::debugLog(const std::string& line) { services_->debugLog(line); }
+void Engine::debugLog(const std::string& line) {
+  services_->debugLog(line);
+}
 
-void Engine::standardOutput(const std::string& line) { services_->standardOutput(line); }
+void Engine::standardOutput(const std::string& line) {
+  services_->standardOutput(line);
+}
 
 }  // namespace tapgrid

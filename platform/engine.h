@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/draw_list.h"
+#include "platform/looks.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
 #include "platform/services.h"
@@ -49,6 +50,9 @@ class Engine {
   std::uint64_t revision() const { return revision_; }
   void markChanged() { ++revision_; }
   DrawList drawList() const;
+  // Materials and pictures by name, registered by the games with their scenes.
+  LookBook& looks() { return looks_; }
+  const LookBook& looks() const { return looks_; }
 
   SettingsStore& settings() const { return *settings_; }
   RandomSource& random() const { return *random_; }
@@ -70,6 +74,7 @@ class Engine {
   Services* services_;
   RandomSource* random_;
   std::map<std::string, SceneBuilder> builders_;
+  LookBook looks_;
   RoutineScheduler routines_;
   std::unique_ptr<Scene> scene_;
   std::optional<std::string> pendingScene_;

@@ -8,8 +8,12 @@
 
 namespace tapgrid {
 
-Scene& Component::scene() const { return owner_->scene(); }
-Engine& Component::engine() const { return owner_->scene().engine(); }
+Scene& Component::scene() const {
+  return owner_->scene();
+}
+Engine& Component::engine() const {
+  return owner_->scene().engine();
+}
 void Component::markChanged() const {
   if (owner_ != nullptr) owner_->markChanged();
 }
@@ -91,8 +95,8 @@ void GameObject::setWorldPosition(Vec3 position) {
   const Vec3 scale = parent_->worldScale();
   auto divide = [](float value, float by) { return by == 0.0f ? 0.0f : value / by; };
   const Vec3 offset = position - origin;
-  setLocalPosition({divide(offset.x, scale.x), divide(offset.y, scale.y),
-                    divide(offset.z, scale.z)});
+  setLocalPosition(
+      {divide(offset.x, scale.x), divide(offset.y, scale.y), divide(offset.z, scale.z)});
 }
 
 void GameObject::attach(std::unique_ptr<Component> component) {
@@ -109,6 +113,8 @@ void GameObject::startRoutine(Routine routine) {
   engine.routines().start(id_, std::move(routine), engine.now());
 }
 
-void GameObject::markChanged() const { scene_->markChanged(); }
+void GameObject::markChanged() const {
+  scene_->markChanged();
+}
 
 }  // namespace tapgrid

@@ -71,7 +71,9 @@ struct WaitSeconds {
   void await_resume() const noexcept {}
 };
 
-inline WaitSeconds wait(float seconds) { return WaitSeconds{seconds}; }
+inline WaitSeconds wait(float seconds) {
+  return WaitSeconds{seconds};
+}
 
 // Runs routines at their due game times, in due-time order, ties in start order.
 class RoutineScheduler {

@@ -96,7 +96,9 @@ GameObject* Scene::hitTest(float x, float y) const {
   return best;
 }
 
-void Scene::queueStart(GameObject& object) { pendingStarts_.push_back(&object); }
+void Scene::queueStart(GameObject& object) {
+  pendingStarts_.push_back(&object);
+}
 
 void Scene::runPendingStarts() {
   while (!pendingStarts_.empty()) {
@@ -117,6 +119,8 @@ void Scene::runPendingStarts() {
   }
 }
 
-void Scene::markChanged() { engine_->markChanged(); }
+void Scene::markChanged() {
+  engine_->markChanged();
+}
 
 }  // namespace tapgrid

@@ -17,7 +17,9 @@ std::string SettingsStore::getText(const std::string& key, const std::string& de
   return value != nullptr ? *value : defaultValue;
 }
 
-void SettingsStore::setInt(const std::string& key, int value) { store(key, value); }
+void SettingsStore::setInt(const std::string& key, int value) {
+  store(key, value);
+}
 
 void SettingsStore::setText(const std::string& key, const std::string& value) {
   store(key, value);

@@ -1,0 +1,45 @@
+// How tappable objects reach their game's controller: the first object tagged "Manager".
+#pragma once
+
+#include <string>
+
+#include "framework/constants.h"
+#include "framework/press_animation.h"
+#include "platform/game_object.h"
+#include "platform/scene.h"
+
+namespace tapgrid {
+
+// The first active object carrying the tag, or none.
+inline GameObject* findFirstTagged(const Scene& scene, const std::string& tag) {
+  return scene.findFirstWithTag(tag);
+}
+
+// The controller component on a kept manager object, taken at the moment it is needed.
+template <class Controller>
+Controller* controllerOf(const GameObject* manager) {
+  return manager != nullptr ? manager->getComponent<Controller>() : nullptr;
+}
+
+// A tappable whose action goes to the game's controller. Objects placed in a scene look
+// the manager up when they start; cells made by a board get `gameManager` handed down.
+template <class Controller>
+class ManagedTappable : public Tappable {
+ public:
+  using Tappable::Tappable;
+
+  void start() override {
+    if (gameManager == nullptr) gameManager = findFirstTagged(scene(), kGameManagerTag);
+  }
+
+  GameObject* gameManager = nullptr;
+
+ protected:
+  // Runs `action` with the controller; without a manager the action is skipped.
+  template <class Action>
+  void withController(Action&& action) const {
+    if (Controller* controller = controllerOf<Controller>(gameManager)) action(*controller);
+  }
+};
+
+}  // namespace tapgrid

@@ -1,0 +1,25 @@
+// A button that loads a scene at the end of its press: back buttons and menu entries.
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "framework/press_animation.h"
+#include "platform/engine.h"
+
+namespace tapgrid {
+
+class SceneButton : public Tappable {
+ public:
+  SceneButton(PressStyle style, std::string targetScene)
+      : Tappable(style), targetScene_(std::move(targetScene)) {}
+  const std::string& targetScene() const { return targetScene_; }
+
+ protected:
+  void pressAction() override { engine().loadScene(targetScene_); }
+
+ private:
+  std::string targetScene_;
+};
+
+}  // namespace tapgrid

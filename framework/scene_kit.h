@@ -1,0 +1,69 @@
+// Building blocks for scene builders, so every screen of the collection shares one look.
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "platform/engine.h"
+#include "platform/scene.h"
+#include "platform/visuals.h"
+
+namespace tapgrid {
+
+// Material and picture names every game may use.
+namespace looks {
+inline constexpr const char* kBackground = "background";
+inline constexpr const char* kPanel = "panel";
+inline constexpr const char* kSuccessPicture = "message_success";
+inline constexpr const char* kFailurePicture = "message_failure";
+}  // namespace looks
+
+// What a button looks like: its material and the colour of its caption.
+struct ButtonLook {
+  std::string material;
+  Rgb caption;
+};
+
+// Registers the looks every screen shares.
+void registerCommonLooks(LookBook& book);
+// Registers a game's two button looks in its accent colour, named after the game:
+// a filled one for main actions and a quiet outlined one for the others.
+struct AccentLooks {
+  ButtonLook filled;
+  ButtonLook quiet;
+};
+AccentLooks registerAccentLooks(LookBook& book, const std::string& game, Rgb accent);
+
+// Position and size in the parent's space (the scene's for a root object).
+struct Box {
+  float x;
+  float y;
+  float width;
+  float height;
+  float z = 0.0f;
+};
+
+// A full-view backdrop, farthest back.
+GameObject& addBackground(Scene& scene);
+// A rounded panel with a material.
+GameObject& addPanel(Scene& scene, std::string name, Box box, const std::string& material,
+                     GameObject* parent = nullptr);
+// A text object; the style's size is a share of the box height.
+GameObject& addLabel(Scene& scene, std::string name, std::string text, Box box, TextStyle style,
+                     GameObject* parent = nullptr);
+
+// A tappable button with a caption: panel, label and the behaviour component T.
+template <class T, class... Args>
+T& addButton(Scene& scene, std::string name, std::string caption, Box box, const ButtonLook& look,
+             Args&&... args) {
+  GameObject& object = addPanel(scene, std::move(name), box, look.material);
+  object.setTappable(true);
+  TextStyle style;
+  style.color = look.caption;
+  style.size = 0.42f;
+  style.bold = true;
+  object.addComponent<TextLabel>(std::move(caption), style);
+  return object.addComponent<T>(std::forward<Args>(args)...);
+}
+
+}  // namespace tapgrid
