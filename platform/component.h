@@ -1,6 +1,8 @@
 // Base class of everything that gives a scene object behaviour or looks.
 #pragma once
 
+#include <string>
+
 namespace tapgrid {
 
 class Engine;
@@ -23,6 +25,8 @@ class Component {
   virtual void start() {}
   // Called when a tap hits the object's tap area.
   virtual void onTap() {}
+  // Called for a key press ("1", "Backspace", "Escape"…); true when the key was used.
+  virtual bool onKey(const std::string& /*key*/) { return false; }
 
  protected:
   // Tells the front end the picture changed and must be redrawn.

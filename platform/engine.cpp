@@ -85,6 +85,22 @@ GameObject* Engine::tapAt(float x, float y) {
   return hit;
 }
 
+bool Engine::keyPress(const std::string& key) {
+  if (!scene_) return false;
+  bool used = false;
+  // Index loops: a handler may create objects or components.
+  const auto& objects = scene_->objects();
+  for (std::size_t i = 0; i < objects.size() && !used; ++i) {
+    GameObject& object = *objects[i];
+    if (!object.activeInHierarchy()) continue;
+    for (std::size_t c = 0; c < object.components().size() && !used; ++c) {
+      used = object.components()[c]->onKey(key);
+    }
+  }
+  settle();
+  return used;
+}
+
 void Engine::advance(double seconds) {
   const double target = now_ + (seconds > 0.0 ? seconds : 0.0);
   while (routines_.resumeNextDue(target, now_)) settle();

@@ -40,6 +40,8 @@ class Engine {
 
   // Taps the scene point; returns the object hit, if any.
   GameObject* tapAt(float x, float y);
+  // Offers a named key to the active objects' components in creation order, until one uses it.
+  bool keyPress(const std::string& key);
   // Advances game time, resuming each due routine at its own due time.
   void advance(double seconds);
   double now() const { return now_; }
