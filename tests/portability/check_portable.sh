@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Checks that everything below the front ends stays inside what the browser toolchain
+# (clang 14, libc++ 13) offers: forbidden constructs, SDL outside the front ends, and a
+# real clang/libc++ build of the engine with the coroutine fall-back, run once.
+set -euo pipefail
+repo="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+shared_dirs=()
+for dir in platform framework collection sudoku magic_square number_puzzle n_queens tic_tac_toe number_fill; do
+  [ -d "$repo/$dir" ] && shared_dirs+=("$repo/$dir")
+done
+
+status=0
+forbid() {
+  local what="$1" pattern="$2"
+  local hits
+  hits="$(grep -rnE "$pattern" "${shared_dirs[@]}" --include='*.h' --include='*.cpp' | grep -v 'platform/coroutine.h' || true)"
+  if [ -n "$hits" ]; then
+    echo "not portable ($what):"
+    echo "$hits"
+    status=1
+  fi
+}
+forbid "<coroutine> outside platform/coroutine.h" '#include[[:space:]]*<coroutine>'
+forbid "std::ranges / std::views" 'std::(ranges|views)::'
+forbid "std::format" '#include[[:space:]]*<format>|std::format'
+forbid "std::bit_cast" 'bit_cast'
+forbid "<source_location>" 'source_location'
+forbid "std::jthread" 'jthread'
+forbid "SDL outside the front ends" '#include[[:space:]]*[<"]SDL'
+[ "$status" -eq 0 ] || exit 1
+
+compiler="$(command -v clang++-14 || command -v clang++ || true)"
+if [ -z "$compiler" ]; then
+  echo "clang++ not found: install clang-14 and libc++-14-dev (scripts/test does)"
+  exit 1
+fi
+flags=(-std=c++20 -stdlib=libc++ -DTAPGRID_COROUTINE_FALLBACK -Wall -Wextra -Werror -I "$repo")
+
+# Every shared source must compile; the engine is also linked and run.
+while IFS= read -r source; do
+  "$compiler" "${flags[@]}" -fsyntax-only "$source"
+done < <(find "${shared_dirs[@]}" -name '*.cpp' | sort)
+
+"$compiler" "${flags[@]}" -O1 -o "$work/routine_smoke" \
+  "$repo/tests/portability/routine_smoke.cpp" "$repo"/platform/*.cpp
+"$work/routine_smoke"
+echo "portable"
