@@ -101,8 +101,14 @@ bool Engine::keyPress(const std::string& key) {
   return used;
 }
 
+std::optional<double> Engine::nextDeadline() const {
+  const auto due = routines_.nextDue();
+  if (!due) return std::nullopt;
+  return secondsFromTicks(*due);
+}
+
 void Engine::advance(double seconds) {
-  const double target = now_ + (seconds > 0.0 ? seconds : 0.0);
+  const GameTicks target = now_ + ticksFromSeconds(seconds);
   while (routines_.resumeNextDue(target, now_)) settle();
   now_ = target;
 }

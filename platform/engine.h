@@ -44,8 +44,11 @@ class Engine {
   bool keyPress(const std::string& key);
   // Advances game time, resuming each due routine at its own due time.
   void advance(double seconds);
-  double now() const { return now_; }
-  std::optional<double> nextDeadline() const { return routines_.nextDue(); }
+  // Game time in seconds since the engine was made.
+  double now() const { return secondsFromTicks(now_); }
+  GameTicks nowTicks() const { return now_; }
+  // Game time (seconds) at which the next routine is due, if any is waiting.
+  std::optional<double> nextDeadline() const;
   RoutineScheduler& routines() { return routines_; }
 
   // Rises whenever anything visible may have changed.
@@ -80,7 +83,7 @@ class Engine {
   RoutineScheduler routines_;
   std::unique_ptr<Scene> scene_;
   std::optional<std::string> pendingScene_;
-  double now_ = 0.0;
+  GameTicks now_ = 0;
   std::uint64_t revision_ = 0;
   std::uint64_t nextObjectId_ = 1;
   bool quitRequested_ = false;

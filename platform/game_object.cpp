@@ -110,7 +110,7 @@ void GameObject::startRoutine(Routine routine) {
   // Like any engine, a routine can only run on an object that is in play.
   if (!activeInHierarchy()) return;
   Engine& engine = scene_->engine();
-  engine.routines().start(id_, std::move(routine), engine.now());
+  engine.routines().start(id_, std::move(routine), engine.nowTicks());
 }
 
 void GameObject::markChanged() const {

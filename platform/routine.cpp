@@ -1,16 +1,25 @@
 // Scheduler of timed routines.
 #include "platform/routine.h"
 
+#include <cmath>
+
 namespace tapgrid {
 
-void RoutineScheduler::start(OwnerId owner, Routine routine, double now) {
+GameTicks ticksFromSeconds(double seconds) {
+  // About thirty years: far beyond any wait, far inside the tick range.
+  constexpr double kLongest = 1e9;
+  if (!(seconds > 0.0)) return 0;
+  return std::llround(std::fmin(seconds, kLongest) * kTicksPerSecond);
+}
+
+void RoutineScheduler::start(OwnerId owner, Routine routine, GameTicks now) {
   if (!routine.valid()) return;
   const std::uint64_t sequence = nextSequence_++;
   entries_.emplace(sequence, Entry{owner, std::move(routine)});
   runStep(sequence, now);
 }
 
-void RoutineScheduler::runStep(std::uint64_t sequence, double now) {
+void RoutineScheduler::runStep(std::uint64_t sequence, GameTicks now) {
   auto found = entries_.find(sequence);
   found->second.running = true;
   const double waitSeconds = found->second.routine.step();
@@ -22,7 +31,7 @@ void RoutineScheduler::runStep(std::uint64_t sequence, double now) {
     entries_.erase(found);
     return;
   }
-  entry.due = now + waitSeconds;
+  entry.due = now + ticksFromSeconds(waitSeconds);
   queue_.emplace(entry.due, sequence);
 }
 
@@ -54,12 +63,12 @@ void RoutineScheduler::cancelAll() {
   queue_.clear();
 }
 
-std::optional<double> RoutineScheduler::nextDue() const {
+std::optional<GameTicks> RoutineScheduler::nextDue() const {
   if (queue_.empty()) return std::nullopt;
   return queue_.begin()->first;
 }
 
-bool RoutineScheduler::resumeNextDue(double until, double& now) {
+bool RoutineScheduler::resumeNextDue(GameTicks until, GameTicks& now) {
   if (queue_.empty() || queue_.begin()->first > until) return false;
   const auto [due, sequence] = *queue_.begin();
   queue_.erase(queue_.begin());

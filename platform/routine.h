@@ -75,6 +75,15 @@ inline WaitSeconds wait(float seconds) {
   return WaitSeconds{seconds};
 }
 
+// Game time in whole microseconds: waits written as 0.1 s add up exactly, so an
+// action due "0.2 s after the tap" is due at 0.2 s, not a float rounding later.
+using GameTicks = std::int64_t;
+inline constexpr double kTicksPerSecond = 1e6;
+GameTicks ticksFromSeconds(double seconds);
+inline double secondsFromTicks(GameTicks ticks) {
+  return static_cast<double>(ticks) / kTicksPerSecond;
+}
+
 // Runs routines at their due game times, in due-time order, ties in start order.
 class RoutineScheduler {
  public:
@@ -86,27 +95,28 @@ class RoutineScheduler {
   ~RoutineScheduler() = default;
 
   // Runs the first step at once, then keeps the routine until it finishes.
-  void start(OwnerId owner, Routine routine, double now);
+  void start(OwnerId owner, Routine routine, GameTicks now);
   // Stops every routine of the owner; a step that is running finishes first.
   void cancelOwner(OwnerId owner);
   void cancelAll();
 
-  std::optional<double> nextDue() const;
-  // Resumes the earliest routine due at or before `until`; false when none is.
-  bool resumeNextDue(double until, double& now);
+  std::optional<GameTicks> nextDue() const;
+  // Resumes the earliest routine due at or before `until`, first moving `now` to its
+  // due time; false when none is due.
+  bool resumeNextDue(GameTicks until, GameTicks& now);
   std::size_t size() const { return entries_.size(); }
 
  private:
   struct Entry {
     OwnerId owner;
     Routine routine;
-    double due = 0.0;
+    GameTicks due = 0;
     bool running = false;
     bool cancelled = false;
   };
-  using QueueKey = std::pair<double, std::uint64_t>;
+  using QueueKey = std::pair<GameTicks, std::uint64_t>;
 
-  void runStep(std::uint64_t sequence, double now);
+  void runStep(std::uint64_t sequence, GameTicks now);
 
   std::map<std::uint64_t, Entry> entries_;
   std::set<QueueKey> queue_;
