@@ -6,7 +6,9 @@
 namespace tapgrid {
 
 // Lives in the routine's frame: counts the press while it runs, also when the
-// routine is stopped early and its frame destroyed.
+// routine is stopped early and its frame destroyed. A press stopped while shrunk
+// (its object hidden mid-press) puts the resting scale back, so the object is not
+// shown again smaller, nor shrunk further by the next press.
 class PressInFlight {
  public:
   explicit PressInFlight(Tappable& tappable) : tappable_(tappable) {
@@ -16,10 +18,17 @@ class PressInFlight {
   }
   PressInFlight(const PressInFlight&) = delete;
   PressInFlight& operator=(const PressInFlight&) = delete;
-  ~PressInFlight() { --tappable_.pressesInFlight_; }
+  ~PressInFlight() {
+    // Presses of one object share their waits, so the last one to end is the latest begun.
+    if (--tappable_.pressesInFlight_ == 0 && !restored_) {
+      tappable_.gameObject().setLocalScale(tappable_.restScale_);
+    }
+  }
+  void markRestored() { restored_ = true; }
 
  private:
   Tappable& tappable_;
+  bool restored_ = false;
 };
 
 void Tappable::onTap() {
@@ -28,12 +37,13 @@ void Tappable::onTap() {
 }
 
 Routine Tappable::btnClickAnimation() {
-  const PressInFlight press(*this);
+  PressInFlight press(*this);
   GameObject& object = gameObject();
   const float d = style_.shrink;
   object.setLocalScale(restScale_ + Vec3{d, d, d});
   co_await wait(style_.pressWait);
   object.setLocalScale(restScale_);
+  press.markRestored();
   co_await wait(style_.settleWait);
   pressAction();
 }
