@@ -243,5 +243,21 @@ TEST_F(PressAnimationTest, ThreeRapidTapsNeverShrinkMoreThanOneStep) {
   expectScale(*buttonObject, 1.0f);
 }
 
+TEST_F(PressAnimationTest, EndingTheSceneOrEngineMidPressIsSafe) {
+  // Stopped presses put their object's scale back while the scene is being replaced
+  // or the engine shut down: that must touch nothing already gone.
+  buildScene(1);
+  engine.registerScene("Other", [](Scene& scene) {
+    GameObject& object = scene.createObject("Button_Other");
+    object.setTappable(true);
+    object.addComponent<TestButton>();
+  });
+  tapOn(*buttonObject);
+  ASSERT_TRUE(engine.start("Other"));
+  EXPECT_EQ(engine.routines().size(), 0u);
+  ASSERT_NE(tapOn(*engine.scene()->find("Button_Other")), nullptr);
+  EXPECT_EQ(engine.routines().size(), 1u);
+}
+
 }  // namespace
 }  // namespace tapgrid
