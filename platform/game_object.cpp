@@ -24,10 +24,11 @@ GameObject::GameObject(Scene& scene, std::uint64_t id, std::string name)
 GameObject::~GameObject() = default;
 
 bool GameObject::activeInHierarchy() const {
+  // An object placed under a destroyed one is out of play with it.
   for (const GameObject* object = this; object != nullptr; object = object->parent_) {
-    if (!object->activeSelf_) return false;
+    if (!object->activeSelf_ || object->destroyed_) return false;
   }
-  return !destroyed_;
+  return true;
 }
 
 void GameObject::setActive(bool active) {
