@@ -4,6 +4,7 @@
 #include "framework/info_panel.h"
 #include "framework/press_animation.h"
 #include "framework/scene_kit.h"
+#include "sudoku/scenes.h"
 
 namespace tapgrid {
 
@@ -88,6 +89,7 @@ std::optional<std::string> landingSceneForGame(std::string_view gameId) {
 void registerAllScenes(Engine& engine) {
   registerCommonLooks(engine.looks());
   engine.registerScene(kCollectionScene, buildCollection);
+  sudoku::registerScenes(engine);
 }
 
 }  // namespace tapgrid

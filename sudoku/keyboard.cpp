@@ -1,0 +1,87 @@
+// The number picker.
+#include "sudoku/keyboard.h"
+
+#include "platform/visuals.h"
+#include "sudoku/sudoku_manager.h"
+
+namespace tapgrid::sudoku {
+
+namespace {
+
+// What the engine does for a tap that hits the object.
+void tapObject(GameObject& object) {
+  const std::size_t count = object.components().size();
+  for (std::size_t i = 0; i < count && object.activeInHierarchy(); ++i) {
+    object.components()[i]->onTap();
+  }
+}
+
+std::optional<std::int32_t> digitOfKey(std::string_view key) {
+  constexpr std::string_view kKeypad = "Keypad ";
+  if (key.substr(0, kKeypad.size()) == kKeypad) key.remove_prefix(kKeypad.size());
+  if (key.size() != 1 || key[0] < '1' || key[0] > '9') return std::nullopt;
+  return key[0] - '0';
+}
+
+}  // namespace
+
+void KeyboardOprions::start() {
+  for (std::size_t i = 0; i < optionList.size(); ++i) {
+    auto* option =
+        optionList[i] != nullptr ? optionList[i]->getComponent<KeyboardElement>() : nullptr;
+    if (option == nullptr) continue;
+    const bool last = i + 1 == optionList.size();
+    option->setMyValue(last ? -1 : static_cast<std::int32_t>(i) + 1);
+  }
+}
+
+GameObject* KeyboardOprions::optionWithValue(std::int32_t value) const {
+  for (GameObject* object : optionList) {
+    const auto* option = object != nullptr ? object->getComponent<KeyboardElement>() : nullptr;
+    if (option != nullptr && option->getMyValue() == value) return object;
+  }
+  return nullptr;
+}
+
+void KeyboardElement::start() {
+  resourceManager = findResorceManager(scene());
+  ManagedTappable::start();
+}
+
+void KeyboardElement::setMyValue(std::int32_t temp) {
+  if (ResorceManager* found = findResorceManager(scene())) resourceManager = found;
+  myVal = temp;
+  if (temp < 1 || resourceManager == nullptr || myChild == nullptr) return;
+  if (auto* picture = myChild->getComponent<PictureSlot>()) {
+    picture->setPicture(resourceManager->getNumericSprite(temp));
+  }
+}
+
+void KeyboardElement::pressAction() {
+  withController([this](SudokuManager& manager) { manager.userSelectedNumber(myVal); });
+}
+
+void CloseOption::pressAction() {
+  withController([](SudokuManager& manager) { manager.closeOptionPlane(); });
+}
+
+std::optional<PickerKey> pickerKeyFor(std::string_view key) {
+  if (const auto digit = digitOfKey(key)) return PickerKey{false, *digit};
+  if (key == "Backspace" || key == "Delete") return PickerKey{false, -1};
+  if (key == "Escape") return PickerKey{true, -1};
+  return std::nullopt;
+}
+
+bool SudokuKeyboardInput::onKey(const std::string& key) {
+  const std::optional<PickerKey> choice = pickerKeyFor(key);
+  if (!choice) return false;
+  const auto* options = gameObject().getComponent<KeyboardOprions>();
+  GameObject* target = choice->closes       ? closeButton
+                       : options != nullptr ? options->optionWithValue(choice->value)
+                                            : nullptr;
+  if (target == nullptr || !target->activeInHierarchy()) return false;
+  tapObject(*target);
+  return true;
+}
+
+}  // namespace tapgrid::sudoku

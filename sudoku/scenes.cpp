@@ -1,0 +1,367 @@
+// The Sudoku scenes and their looks.
+#include "sudoku/scenes.h"
+
+#include <array>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "framework/info_panel.h"
+#include "framework/scene_kit.h"
+#include "sudoku/keyboard.h"
+#include "sudoku/landing_buttons.h"
+#include "sudoku/main_grid.h"
+#include "sudoku/resorce_manager.h"
+#include "sudoku/sub_grid.h"
+#include "sudoku/sudoku_functionalities.h"
+#include "sudoku/sudoku_game_info.h"
+#include "sudoku/sudoku_manager.h"
+#include "sudoku/sudoku_progress.h"
+
+namespace tapgrid::sudoku {
+
+namespace {
+
+constexpr Rgb kAccent{0x2b, 0x5f, 0xb3};
+constexpr Rgb kInk{0x1f, 0x2a, 0x37};
+constexpr Rgb kMutedInk{0x5b, 0x66, 0x75};
+
+// The board: thin gaps between the cells of a box, wide ones between boxes.
+constexpr float kCell = 0.94f;
+constexpr float kCellGap = 0.05f;
+constexpr float kBoxGap = 0.14f;
+constexpr float kFramePad = 0.14f;
+constexpr float kCellCorner = 0.1f;
+constexpr float kBoardSpan = 9 * kCell + 6 * kCellGap + 2 * kBoxGap;
+constexpr float kBoxSpan = 3 * kCell + 2 * kCellGap;
+constexpr Vec3 kBoardCentre{3.95f, 0.0f, 0.0f};
+
+// The column of panels and buttons left of the board.
+constexpr float kSideX = -4.75f;
+constexpr float kSideWidth = 7.3f;
+
+// The picker covers the buttons while it is open; nearer than everything else.
+constexpr Vec3 kPickerCentre{kSideX, -1.3f, -2.0f};
+constexpr float kOption = 1.25f;
+constexpr float kOptionStep = 1.45f;
+
+TextStyle textStyle(float size, Rgb color = kInk, TextAlign align = TextAlign::Centre,
+                    bool bold = false) {
+  TextStyle style;
+  style.size = size;
+  style.color = color;
+  style.align = align;
+  style.bold = bold;
+  return style;
+}
+
+AccentLooks accentLooks(Scene& scene) {
+  return registerAccentLooks(scene.engine().looks(), "sudoku", kAccent);
+}
+
+void registerLooks(LookBook& book) {
+  registerCommonLooks(book);
+  const Rgb prefilled{0xe1, 0xe7, 0xf0};
+  const Rgb white{0xff, 0xff, 0xff};
+  const Rgb frame{0x2c, 0x3e, 0x57};
+  const Rgb box{0xb9, 0xc4, 0xd3};
+  book.addMaterial(looks::kPrefilledCellMaterial, {prefilled, prefilled, 0.0f});
+  book.addMaterial(looks::kOpenCellMaterial, {white, white, 0.0f});
+  book.addMaterial(looks::kSelectedCellMaterial, {{0xff, 0xf1, 0xc2}, kAccent, 0.06f});
+  book.addMaterial(looks::kBoardFrameMaterial, {frame, frame, 0.0f});
+  book.addMaterial(looks::kBoxMaterial, {box, box, 0.0f});
+  for (int digit = 1; digit <= 9; ++digit) {
+    book.addPicture(looks::digitPicture(digit), {std::to_string(digit), kInk, std::nullopt, 0.62f});
+  }
+  book.addPicture(looks::kClearPicture, {"\u232b", kAccent, std::nullopt, 0.7f});
+}
+
+// A rounded shape with its own corner radius.
+GameObject& addShape(Scene& scene, std::string name, Box box, const std::string& material,
+                     float corner, GameObject* parent) {
+  GameObject& object = scene.createObject(std::move(name), parent);
+  object.setLocalPosition({box.x, box.y, box.z});
+  object.setLocalScale({box.width, box.height, 1.0f});
+  object.addComponent<MaterialSlot>(material, corner);
+  return object;
+}
+
+// A child placed by its offset and size in scene units, whatever the parent's scale.
+GameObject& addChild(Scene& scene, std::string name, GameObject& parent, Box box) {
+  GameObject& child = scene.createObject(std::move(name), &parent);
+  const Vec3 scale = parent.worldScale();
+  child.setLocalPosition({box.x / scale.x, box.y / scale.y, box.z});
+  child.setLocalScale({box.width / scale.x, box.height / scale.y, 1.0f});
+  return child;
+}
+
+GameObject& addPicture(Scene& scene, std::string name, GameObject& parent, Box box,
+                       std::optional<std::string> picture = std::nullopt) {
+  GameObject& object = addChild(scene, std::move(name), parent, box);
+  object.addComponent<PictureSlot>(std::move(picture));
+  return object;
+}
+
+// ---- Play scene ----
+
+// Centre offsets of the nine columns from the board centre, left to right; rows use
+// the same offsets, top to bottom.
+std::array<float, 9> lineOffsets() {
+  std::array<float, 9> offsets{};
+  float position = -kBoardSpan * 0.5f + kCell * 0.5f;
+  for (std::size_t i = 0; i < offsets.size(); ++i) {
+    offsets[i] = position;
+    position += kCell + (i % 3 == 2 ? kBoxGap : kCellGap);
+  }
+  return offsets;
+}
+
+void addBoardBackdrop(Scene& scene, GameObject& board) {
+  const float frame = kBoardSpan + 2 * kFramePad;
+  addShape(scene, "Board_Frame", {0.0f, 0.0f, frame, frame, 0.2f}, looks::kBoardFrameMaterial,
+           0.22f, &board);
+  const auto offsets = lineOffsets();
+  for (std::size_t r = 0; r < 3; ++r) {
+    for (std::size_t c = 0; c < 3; ++c) {
+      addShape(scene, "Box_" + std::to_string(r) + "_" + std::to_string(c),
+               {offsets[c * 3 + 1], -offsets[r * 3 + 1], kBoxSpan, kBoxSpan, 0.1f},
+               looks::kBoxMaterial, kCellCorner, &board);
+    }
+  }
+}
+
+GameObject& addCell(Scene& scene, GameObject& row, std::size_t r, std::size_t c, float x) {
+  const std::string name = "Cell_" + std::to_string(r) + "_" + std::to_string(c);
+  GameObject& cell =
+      addShape(scene, name, {x, 0.0f, kCell, kCell}, looks::kOpenCellMaterial, kCellCorner, &row);
+  cell.setTappable(true);
+  auto& element = cell.addComponent<GridElement>();
+  element.myChild = &addPicture(scene, name + "_Digit", cell, {0.0f, 0.0f, kCell, kCell, -0.02f});
+  return cell;
+}
+
+MainGrid& addBoard(Scene& scene) {
+  GameObject& board = scene.createObject("Board");
+  board.setLocalPosition(kBoardCentre);
+  auto& grid = board.addComponent<MainGrid>();
+  addBoardBackdrop(scene, board);
+  const auto offsets = lineOffsets();
+  for (std::size_t r = 0; r < offsets.size(); ++r) {
+    GameObject& row = scene.createObject("Row_" + std::to_string(r), &board);
+    row.setLocalPosition({0.0f, -offsets[r], 0.0f});
+    auto& subGrid = row.addComponent<SubGrid>();
+    for (std::size_t c = 0; c < offsets.size(); ++c) {
+      subGrid.myChildArr.push_back(&addCell(scene, row, r, c, offsets[c]));
+    }
+    grid.rowObjArr.push_back(&row);
+  }
+  return grid;
+}
+
+void addResources(Scene& scene) {
+  GameObject& object = scene.createObject("ResourceManager");
+  object.setTag(SudokuConstants::resourceManagerTag);
+  auto& resources = object.addComponent<ResorceManager>();
+  for (int digit = 1; digit <= 9; ++digit) {
+    resources.arrayOfNumberSprites.push_back(looks::digitPicture(digit));
+  }
+  resources.preFilledCellMaterial = looks::kPrefilledCellMaterial;
+  resources.emptyCellMaterial = looks::kOpenCellMaterial;
+}
+
+GameObject& addGameInfo(Scene& scene) {
+  GameObject& panel =
+      addPanel(scene, "GameInfo", {kSideX, 2.75f, kSideWidth, 1.1f}, tapgrid::looks::kPanel);
+  auto& info = panel.addComponent<Sudoku_GameInfo>();
+  const TextStyle style = textStyle(0.5f, kInk, TextAlign::Centre, true);
+  info.levelNumber = &addLabel(scene, "Label_Level", "Level : 1",
+                               {kSideX - 1.8f, 2.75f, 3.4f, 1.1f, -0.01f}, style);
+  info.totalMoves = &addLabel(scene, "Label_Moves", "Moves : 0",
+                              {kSideX + 1.8f, 2.75f, 3.4f, 1.1f, -0.01f}, style);
+  return panel;
+}
+
+void addFunctionButtons(Scene& scene, const AccentLooks& accent) {
+  struct Entry {
+    const char* name;
+    const char* caption;
+    ButtonType type;
+    bool main;
+  };
+  constexpr std::array<Entry, 6> kButtons{{
+      {"Button_Verify", "Verify", ButtonType::verify, true},
+      {"Button_Hint", "Hint", ButtonType::hint, false},
+      {"Button_Previous", "Previous", ButtonType::previous, false},
+      {"Button_Next", "Next", ButtonType::next, false},
+      {"Button_Reset", "Reset", ButtonType::reset, false},
+      {"Button_Home", "Home", ButtonType::home, false},
+  }};
+  for (std::size_t i = 0; i < kButtons.size(); ++i) {
+    const float x = kSideX + (i % 2 == 0 ? -1.85f : 1.85f);
+    const float y = 1.35f - 1.2f * static_cast<float>(i / 2);
+    const Entry& entry = kButtons[i];
+    addButton<SudokuFunctionalities>(scene, entry.name, entry.caption, {x, y, 3.5f, 1.0f},
+                                     entry.main ? accent.filled : accent.quiet, entry.type);
+  }
+}
+
+GameObject& addMessageImage(Scene& scene, const char* name, GameObject& view, const char* picture,
+                            const char* caption) {
+  GameObject& image = addPicture(scene, name, view, {-2.9f, 0.0f, 1.0f, 1.0f, -0.1f}, picture);
+  addLabel(scene, std::string(name) + "_Caption", caption, {3.25f, 0.0f, 5.2f, 0.9f},
+           textStyle(0.6f, kInk, TextAlign::Left, true), &image);
+  return image;
+}
+
+GameObject& addMessageView(Scene& scene) {
+  GameObject& object = scene.createObject("MessageView");
+  object.setLocalPosition({kSideX, -2.75f, -0.5f});
+  addPanel(scene, "MessageView_Backdrop", {0.0f, 0.0f, kSideWidth, 1.5f}, tapgrid::looks::kPanel,
+           &object);
+  auto& view = object.addComponent<MessageView>();
+  view.successImage = &addMessageImage(scene, "SuccessImage", object,
+                                       tapgrid::looks::kSuccessPicture, "Solved! Well done.");
+  view.failureImage = &addMessageImage(scene, "FailureImage", object,
+                                       tapgrid::looks::kFailurePicture, "Not solved yet.");
+  return object;
+}
+
+GameObject& addOption(Scene& scene, GameObject& picker, std::string name, Box box,
+                      const ButtonLook& look) {
+  GameObject& option = addPanel(scene, std::move(name), box, look.material, &picker);
+  option.setTappable(true);
+  return option;
+}
+
+GameObject& addDigitOption(Scene& scene, GameObject& picker, int digit, const ButtonLook& look) {
+  const float x = kOptionStep * static_cast<float>((digit - 1) % 3 - 1);
+  const float y = 1.55f - kOptionStep * static_cast<float>((digit - 1) / 3);
+  const std::string name = "Option_" + std::to_string(digit);
+  GameObject& option = addOption(scene, picker, name, {x, y, kOption, kOption, -0.1f}, look);
+  auto& element = option.addComponent<KeyboardElement>();
+  element.myChild =
+      &addPicture(scene, name + "_Picture", option, {0.0f, 0.0f, kOption, kOption, -0.01f});
+  return option;
+}
+
+GameObject& addClearOption(Scene& scene, GameObject& picker, const ButtonLook& look) {
+  const float width = 2 * kOptionStep + kOption;
+  GameObject& option =
+      addOption(scene, picker, "Option_Clear", {0.0f, -2.75f, width, 1.0f, -0.1f}, look);
+  auto& element = option.addComponent<KeyboardElement>();
+  element.myChild = &addPicture(scene, "Option_Clear_Picture", option,
+                                {-0.75f, 0.0f, 0.9f, 0.9f, -0.01f}, looks::kClearPicture);
+  GameObject& caption =
+      addChild(scene, "Option_Clear_Caption", option, {0.45f, 0.0f, 1.6f, 0.9f, -0.01f});
+  caption.addComponent<TextLabel>("Clear", textStyle(0.5f, kAccent, TextAlign::Centre, true));
+  return option;
+}
+
+GameObject& addPicker(Scene& scene, const AccentLooks& accent) {
+  GameObject& picker = scene.createObject("NumberPicker");
+  picker.setLocalPosition(kPickerCentre);
+  // Taps between the options land on the backdrop, not on the buttons under it.
+  GameObject& backdrop =
+      addPanel(scene, "Picker_Backdrop", {0.0f, 0.0f, 6.0f, 6.8f}, tapgrid::looks::kPanel, &picker);
+  backdrop.setTappable(true);
+  addLabel(scene, "Picker_Title", "Choose a digit", {-0.55f, 2.85f, 4.4f, 0.8f, -0.1f},
+           textStyle(0.6f, kInk, TextAlign::Left, true), &picker);
+  GameObject& close = addPanel(scene, "Picker_Close", {2.35f, 2.85f, 0.9f, 0.9f, -0.1f},
+                               accent.quiet.material, &picker);
+  close.setTappable(true);
+  close.addComponent<TextLabel>("\u2715", textStyle(0.55f, kAccent, TextAlign::Centre, true));
+  close.addComponent<CloseOption>();
+
+  auto& options = picker.addComponent<KeyboardOprions>();
+  for (int digit = 1; digit <= 9; ++digit) {
+    options.optionList.push_back(&addDigitOption(scene, picker, digit, accent.quiet));
+  }
+  options.optionList.push_back(&addClearOption(scene, picker, accent.quiet));
+  picker.addComponent<SudokuKeyboardInput>().closeButton = &close;
+  return picker;
+}
+
+GameObject& addSelectionMark(Scene& scene) {
+  GameObject& mark = addShape(scene, "Selection", {0.0f, 0.0f, kCell, kCell},
+                              looks::kSelectedCellMaterial, kCellCorner, nullptr);
+  mark.setActive(false);
+  return mark;
+}
+
+void buildPlay(Scene& scene) {
+  const AccentLooks accent = accentLooks(scene);
+  addBackground(scene);
+  GameObject& manager = scene.createObject("Manager");
+  manager.setTag(SudokuConstants::gameManagerTag);
+  manager.addComponent<SudokuProgress>(scene.engine().settings());
+  auto& controller = manager.addComponent<SudokuManager>();
+  addResources(scene);
+
+  controller.gridObj = &addBoard(scene).gameObject();
+  addLabel(scene, "Label_Title", "Sudoku", {kSideX, 4.1f, kSideWidth, 1.0f},
+           textStyle(0.8f, kInk, TextAlign::Left, true));
+  controller.gameInfo = &addGameInfo(scene);
+  addFunctionButtons(scene, accent);
+  controller.messageView = &addMessageView(scene);
+  addLabel(scene, "Label_Tip", "Tap an empty cell to choose a digit.",
+           {kSideX, -4.25f, kSideWidth, 0.6f}, textStyle(0.6f, kMutedInk, TextAlign::Left));
+  controller.selectionMark = &addSelectionMark(scene);
+  controller.optionPlane = &addPicker(scene, accent);
+}
+
+// ---- Landing and how-to-play scenes ----
+
+void buildLanding(Scene& scene) {
+  const AccentLooks accent = accentLooks(scene);
+  addBackground(scene);
+  addLabel(scene, "Label_Title", "Sudoku", {0.0f, 2.7f, 12.0f, 1.6f},
+           textStyle(0.8f, kInk, TextAlign::Centre, true));
+  addLabel(scene, "Label_Tagline",
+           "Ten classic puzzles. Fill every row, column and box with 1 to 9.",
+           {0.0f, 1.5f, 14.0f, 0.7f}, textStyle(0.6f, kMutedInk));
+  addButton<PlaySudoku>(scene, "Button_Play", "Play", {0.0f, 0.0f, 5.0f, 1.1f}, accent.filled,
+                        HomeScreenOptionEnum::Play);
+  addButton<PlaySudoku>(scene, "Button_HowToPlay", "How to play", {0.0f, -1.4f, 5.0f, 1.1f},
+                        accent.quiet, HomeScreenOptionEnum::HowToPlay);
+  addButton<PlaySudoku>(scene, "Button_Exit", "Exit", {0.0f, -2.8f, 5.0f, 1.1f}, accent.quiet,
+                        HomeScreenOptionEnum::Exit);
+}
+
+constexpr std::array<const char*, 7> kRules{{
+    "Fill every empty cell with a digit from 1 to 9.",
+    "Each row, each column and each 3\u00d73 box holds every digit exactly once.",
+    "Tap an empty cell, then pick its digit; pick Clear to empty it again.",
+    "Shaded cells are given and cannot be changed.",
+    "Verify checks the whole board. Hint fills the first empty cell.",
+    "Reset starts the puzzle again; Previous and Next change the puzzle.",
+    "With a keyboard: 1\u20139 pick a digit, Backspace clears, Esc closes the picker.",
+}};
+
+void buildHowToPlay(Scene& scene) {
+  const AccentLooks accent = accentLooks(scene);
+  addBackground(scene);
+  addLabel(scene, "Label_Title", "How to play", {0.0f, 4.0f, 12.0f, 1.2f},
+           textStyle(0.75f, kInk, TextAlign::Centre, true));
+  addPanel(scene, "Rules_Panel", {0.0f, 0.0f, 15.0f, 6.2f}, tapgrid::looks::kPanel);
+  for (std::size_t i = 0; i < kRules.size(); ++i) {
+    const float y = 2.55f - 0.85f * static_cast<float>(i);
+    addLabel(scene, "Label_Rule_" + std::to_string(i + 1), kRules[i],
+             {0.0f, y, 14.0f, 0.8f, -0.01f}, textStyle(0.55f, kInk, TextAlign::Left));
+  }
+  addButton<Sudoku_Back>(scene, "Button_Back", "Back", {0.0f, -4.0f, 4.0f, 1.0f}, accent.filled);
+}
+
+}  // namespace
+
+std::string looks::digitPicture(int digit) {
+  return "digit_" + std::to_string(digit);
+}
+
+void registerScenes(Engine& engine) {
+  registerLooks(engine.looks());
+  engine.registerScene(kLandingScene, buildLanding);
+  engine.registerScene(kHowToPlayScene, buildHowToPlay);
+  engine.registerScene(kPlayScene, buildPlay);
+}
+
+}  // namespace tapgrid::sudoku

@@ -1,0 +1,29 @@
+// The Sudoku scenes: landing, how to play and play, each built by name.
+#pragma once
+
+#include <string>
+
+#include "platform/engine.h"
+
+namespace tapgrid::sudoku {
+
+inline constexpr const char* kLandingScene = "SudokuLanding";
+inline constexpr const char* kHowToPlayScene = "Sudoku_HowToPlay";
+inline constexpr const char* kPlayScene = "SudokuScene";
+
+// Material and picture names of the Sudoku looks.
+namespace looks {
+inline constexpr const char* kPrefilledCellMaterial = "sudoku_cell_prefilled";
+inline constexpr const char* kOpenCellMaterial = "sudoku_cell_open";
+inline constexpr const char* kSelectedCellMaterial = "sudoku_cell_selected";
+inline constexpr const char* kBoardFrameMaterial = "sudoku_board_frame";
+inline constexpr const char* kBoxMaterial = "sudoku_box";
+inline constexpr const char* kClearPicture = "sudoku_clear";
+// "digit_1" … "digit_9".
+std::string digitPicture(int digit);
+}  // namespace looks
+
+// Registers the three scenes and the looks they use.
+void registerScenes(Engine& engine);
+
+}  // namespace tapgrid::sudoku

@@ -1,0 +1,12 @@
+// The Sudoku function buttons.
+#include "sudoku/sudoku_functionalities.h"
+
+#include "sudoku/sudoku_manager.h"
+
+namespace tapgrid::sudoku {
+
+void SudokuFunctionalities::pressAction() {
+  withController([this](SudokuManager& manager) { manager.ButtonCLicked(btnType); });
+}
+
+}  // namespace tapgrid::sudoku
