@@ -1,0 +1,97 @@
+// A real engine running the Sudoku scenes, with helpers that tap named objects the way
+// a finger would and read what the player sees.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "platform/engine.h"
+#include "platform/visuals.h"
+#include "sudoku/grid_element.h"
+#include "sudoku/keyboard.h"
+#include "sudoku/main_grid.h"
+#include "sudoku/scenes.h"
+#include "sudoku/sudoku_constants.h"
+#include "sudoku/sudoku_data.h"
+#include "sudoku/sudoku_manager.h"
+
+namespace tapgrid::sudoku::testing {
+
+// Every Sudoku tap acts 0.2 s after it lands, the landing buttons after 0.15 s.
+inline constexpr double kPressTime = 0.2;
+
+class SudokuTest : public ::testing::Test {
+ protected:
+  SudokuTest() { registerScenes(engine); }
+
+  void startPlay(std::optional<int> storedLevel = std::nullopt) {
+    if (storedLevel) settings.setInt("SudokuLevel", *storedLevel);
+    ASSERT_TRUE(engine.start(kPlayScene));
+  }
+
+  GameObject& object(const std::string& name) const {
+    GameObject* found = engine.scene()->find(name);
+    if (found == nullptr) {
+      ADD_FAILURE() << "no object " << name;
+      std::abort();
+    }
+    return *found;
+  }
+  static std::string cellName(int row, int column) {
+    return "Cell_" + std::to_string(row) + "_" + std::to_string(column);
+  }
+
+  // Taps the centre of the named object; the object must be the one hit.
+  void tap(const std::string& name) {
+    GameObject& target = object(name);
+    const Vec3 centre = target.worldPosition();
+    EXPECT_EQ(engine.tapAt(centre.x, centre.y), &target) << name << " is covered or inactive";
+  }
+  void tapAndWait(const std::string& name) {
+    tap(name);
+    engine.advance(kPressTime);
+  }
+  // Opens the picker on a cell and picks an option: "1"…"9" or "Clear".
+  void enter(int row, int column, const std::string& option) {
+    tapAndWait(cellName(row, column));
+    tapAndWait("Option_" + option);
+  }
+
+  SudokuManager& manager() const { return *object("Manager").getComponent<SudokuManager>(); }
+  const Grid& board() const { return object("Board").getComponent<MainGrid>()->getGrid(); }
+  GridElement& cell(int row, int column) const {
+    return *object(cellName(row, column)).getComponent<GridElement>();
+  }
+  std::optional<std::string> cellPicture(int row, int column) const {
+    return object(cellName(row, column) + "_Digit").getComponent<PictureSlot>()->picture();
+  }
+  std::string cellMaterial(int row, int column) const {
+    return object(cellName(row, column)).getComponent<MaterialSlot>()->material();
+  }
+  std::string label(const std::string& name) const {
+    return object(name).getComponent<TextLabel>()->text();
+  }
+  bool shown(const std::string& name) const { return object(name).activeInHierarchy(); }
+
+  static SudokuData bank() {
+    SudokuData data;
+    data.loadData();
+    return data;
+  }
+  static Grid problemOf(int level) {
+    return SudokuConstants::getGridFromString(bank().getProblem(level));
+  }
+  static Grid answerOf(int level) {
+    return SudokuConstants::getGridFromString(bank().getAnswer(level));
+  }
+
+  MemorySettingsStore settings;
+  RecordingServices services;
+  RandomSource random{7u};
+  Engine engine{settings, services, random};
+};
+
+}  // namespace tapgrid::sudoku::testing
