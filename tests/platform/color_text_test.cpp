@@ -35,8 +35,7 @@ TEST_P(ColorTagTest, SplitsIntoColouredRuns) {
 INSTANTIATE_TEST_SUITE_P(
     Markup, ColorTagTest,
     ::testing::Values(
-        MarkupCase{"Plain", "Level : 3", {{"Level : 3", kBase}}},
-        MarkupCase{"Empty", "", {}},
+        MarkupCase{"Plain", "Level : 3", {{"Level : 3", kBase}}}, MarkupCase{"Empty", "", {}},
         MarkupCase{"OneTag", "<color=red>X</color>", {{"X", kRed}}},
         MarkupCase{"TagInsideText",
                    "Turn <color=blue>O</color> now",
@@ -51,13 +50,9 @@ INSTANTIATE_TEST_SUITE_P(
         MarkupCase{"UnclosedOpenTag", "<color=red>x", {{"<color=red>x", kBase}}},
         MarkupCase{"OpenTagWithoutBracket", "a<color=red", {{"a<color=red", kBase}}},
         MarkupCase{"StrayCloseTag", "x</color>y", {{"x</color>y", kBase}}},
-        MarkupCase{"CloseBeforeOpen",
-                   "</color><color=red>x",
-                   {{"</color><color=red>x", kBase}}},
+        MarkupCase{"CloseBeforeOpen", "</color><color=red>x", {{"</color><color=red>x", kBase}}},
         MarkupCase{"StrayLessThan", "1 < 2 <b>", {{"1 < 2 <b>", kBase}}},
-        MarkupCase{"LessThanInsideTag",
-                   "<color=red>a<b</color>",
-                   {{"a<b", kRed}}},
+        MarkupCase{"LessThanInsideTag", "<color=red>a<b</color>", {{"a<b", kRed}}},
         MarkupCase{"EmptyTagPair", "x<color=red></color>y", {{"xy", kBase}}}),
     [](const ::testing::TestParamInfo<MarkupCase>& info) { return info.param.what; });
 

@@ -111,7 +111,7 @@ TEST_F(RoutineTest, RoutinesDueInOneAdvanceRunInDueOrderEachAtItsOwnTime) {
   object("Runner").startRoutine(steps("d", {0.05f}));
   engine.advance(1.0);
   // 0.1 + 0.2 ties with 0.3: ties keep start order (a, b, c).
-  const std::vector<Step> expected{{"a0", 0},   {"b0", 0},   {"c0", 0},   {"d0", 0},
+  const std::vector<Step> expected{{"a0", 0},    {"b0", 0},   {"c0", 0},   {"d0", 0},
                                    {"d1", 0.05}, {"b1", 0.1}, {"a1", 0.3}, {"b2", 0.3},
                                    {"c1", 0.3},  {"c2", 0.35}};
   ASSERT_EQ(log.size(), expected.size());
@@ -124,12 +124,10 @@ TEST_F(RoutineTest, RoutinesDueInOneAdvanceRunInDueOrderEachAtItsOwnTime) {
 
 TEST_F(RoutineTest, RoutineStartedInsideAStepRunsItsFirstStepAtThatTime) {
   startPlainScene();
-  object("Runner").startRoutine(endingWith([this] {
-    object("Bystander").startRoutine(steps("inner", {0.25f}));
-  }));
+  object("Runner").startRoutine(
+      endingWith([this] { object("Bystander").startRoutine(steps("inner", {0.25f})); }));
   engine.advance(1.0);
-  const std::vector<Step> expected{
-      {"first", 0}, {"inner0", 0.1}, {"last", 0.1}, {"inner1", 0.35}};
+  const std::vector<Step> expected{{"first", 0}, {"inner0", 0.1}, {"last", 0.1}, {"inner1", 0.35}};
   EXPECT_EQ(log, expected);
 }
 
@@ -165,7 +163,8 @@ TEST_P(RoutineStopTest, RemainingStepsNeverRunAndTheFrameIsDestroyed) {
   GameObject& runner = object("Runner");
   runner.startRoutine(steps("a", {0.1f, 0.1f, 0.1f}));
   object("Bystander").startRoutine(steps("b", {0.1f, 0.1f, 0.1f}));
-  addButton(*engine.scene(), "Stop", {5, 0, 0}, [&runner](GameObject&) { GetParam().stop(runner); });
+  addButton(*engine.scene(), "Stop", {5, 0, 0},
+            [&runner](GameObject&) { GetParam().stop(runner); });
   engine.advance(0.15);
   tapOn(object("Stop"));
   const bool sceneChanged = engine.sceneName() != "Play";
@@ -186,8 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
     Stops, RoutineStopTest,
     ::testing::Values(
         StopCase{"DeactivateOwner", [](GameObject& runner) { runner.setActive(false); }},
-        StopCase{"DeactivateParent",
-                 [](GameObject& runner) { runner.parent()->setActive(false); }},
+        StopCase{"DeactivateParent", [](GameObject& runner) { runner.parent()->setActive(false); }},
         StopCase{"DestroyOwner", [](GameObject& runner) { runner.scene().destroy(runner); }},
         StopCase{"DestroyParent",
                  [](GameObject& runner) { runner.scene().destroy(*runner.parent()); }},
@@ -197,7 +195,8 @@ INSTANTIATE_TEST_SUITE_P(
                    hidden.setActive(false);
                    runner.setParent(&hidden);
                  }},
-        StopCase{"LoadScene", [](GameObject& runner) { runner.scene().engine().loadScene("Other"); }}),
+        StopCase{"LoadScene",
+                 [](GameObject& runner) { runner.scene().engine().loadScene("Other"); }}),
     [](const ::testing::TestParamInfo<StopCase>& info) { return info.param.what; });
 
 TEST_F(RoutineTest, ReshownObjectDoesNotResumeItsStoppedRoutine) {
@@ -224,8 +223,7 @@ TEST_P(RoutineLastStepTest, StoppingItsOwnObjectOrSceneInTheLastStepIsSafe) {
   GameObject& runner = object("Runner");
   runner.startRoutine(endingWith([&runner] { GetParam().act(runner); }));
   engine.advance(0.1);
-  EXPECT_EQ(log, (std::vector<Step>{{"first", 0}, {"last", 0.1}}))
-      << "the running step finishes";
+  EXPECT_EQ(log, (std::vector<Step>{{"first", 0}, {"last", 0.1}})) << "the running step finishes";
   EXPECT_EQ(framesDestroyed, 1);
   EXPECT_EQ(engine.routines().size(), 0u);
   EXPECT_EQ(engine.sceneName(), GetParam().sceneAfter);
@@ -235,12 +233,13 @@ INSTANTIATE_TEST_SUITE_P(
     LastSteps, RoutineLastStepTest,
     ::testing::Values(
         LastStepCase{"Deactivate", [](GameObject& runner) { runner.setActive(false); }, "Play"},
-        LastStepCase{"Destroy", [](GameObject& runner) { runner.scene().destroy(runner); },
-                     "Play"},
-        LastStepCase{"LoadScene", [](GameObject& runner) { runner.scene().engine().loadScene("Other"); },
+        LastStepCase{"Destroy", [](GameObject& runner) { runner.scene().destroy(runner); }, "Play"},
+        LastStepCase{"LoadScene",
+                     [](GameObject& runner) { runner.scene().engine().loadScene("Other"); },
                      "Other"},
         LastStepCase{"ReloadSameScene",
-                     [](GameObject& runner) { runner.scene().engine().loadScene("Play"); }, "Play"}),
+                     [](GameObject& runner) { runner.scene().engine().loadScene("Play"); },
+                     "Play"}),
     [](const ::testing::TestParamInfo<LastStepCase>& info) { return info.param.what; });
 
 TEST_F(RoutineTest, StepThatHidesItsOwnObjectIsNeverResumedAfterwards) {

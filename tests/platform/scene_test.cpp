@@ -37,12 +37,10 @@ TEST_F(SceneTest, InactiveObjectsStartOnceWhenFirstShown) {
     GameObject& panel = scene.createObject("Panel");
     panel.setActive(false);
     scene.createObject("Child", &panel).addComponent<testing::Recorder>(trace);
-    addButton(scene, "ShowHidden", {-3, 0, 0}, [](GameObject& self) {
-      self.scene().find("Hidden")->setActive(true);
-    });
-    addButton(scene, "ShowPanel", {0, 0, 0}, [](GameObject& self) {
-      self.scene().find("Panel")->setActive(true);
-    });
+    addButton(scene, "ShowHidden", {-3, 0, 0},
+              [](GameObject& self) { self.scene().find("Hidden")->setActive(true); });
+    addButton(scene, "ShowPanel", {0, 0, 0},
+              [](GameObject& self) { self.scene().find("Panel")->setActive(true); });
     addButton(scene, "HideAll", {3, 0, 0}, [](GameObject& self) {
       self.scene().find("Hidden")->setActive(false);
       self.scene().find("Panel")->setActive(false);
@@ -95,7 +93,8 @@ TEST_F(SceneTest, SceneLoadWaitsUntilTheTapHasFinished) {
 
 TEST_F(SceneTest, UnknownSceneNameIsLoggedAndTheSceneStays) {
   Scene& play = startScene([](Scene& scene) {
-    addButton(scene, "Load", {}, [](GameObject& self) { self.scene().engine().loadScene("Nowhere"); });
+    addButton(scene, "Load", {},
+              [](GameObject& self) { self.scene().engine().loadScene("Nowhere"); });
   });
   tapOn(object("Load"));
   EXPECT_EQ(engine.scene(), &play);
@@ -151,40 +150,63 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         HitCase{"smaller z is nearer", {{"Far", {0, 0, 1}}, {"Near", {0, 0, -1}}}, 0, 0, "Near"},
         HitCase{"nearer even if created first",
-                {{"Near", {0, 0, -1}}, {"Far", {0, 0, 1}}}, 0, 0, "Near"},
+                {{"Near", {0, 0, -1}}, {"Far", {0, 0, 1}}},
+                0,
+                0,
+                "Near"},
         HitCase{"later-created wins a tie", {{"First", {}}, {"Second", {}}}, 0, 0, "Second"},
         HitCase{"inactive is skipped",
-                {{"Back", {0, 0, 1}}, {"Hidden", {0, 0, -1}, kUnitScale, false}}, 0, 0, "Back"},
+                {{"Back", {0, 0, 1}}, {"Hidden", {0, 0, -1}, kUnitScale, false}},
+                0,
+                0,
+                "Back"},
         HitCase{"child of inactive parent is skipped",
                 {{"Back", {0, 0, 1}},
                  {"Panel", {}, kUnitScale, false, false},
                  {"Option", {0, 0, -1}, kUnitScale, true, true, "Panel"}},
-                0, 0, "Back"},
+                0,
+                0,
+                "Back"},
         HitCase{"non-tappable is skipped",
-                {{"Back", {0, 0, 1}}, {"Label", {0, 0, -1}, kUnitScale, true, false}}, 0, 0,
+                {{"Back", {0, 0, 1}}, {"Label", {0, 0, -1}, kUnitScale, true, false}},
+                0,
+                0,
                 "Back"},
         HitCase{"outside the unit square", {{"Cell", {}}}, 0.51f, 0, ""},
         HitCase{"edge of the unit square", {{"Cell", {}}}, 0.5f, -0.5f, "Cell"},
         HitCase{"in the letterbox bar",
-                {{"Wide", {kRightEdge, 0, 0}, {4, 4, 1}}}, kRightEdge + 0.5f, 0, ""},
-        HitCase{"inside the view edge", {{"Wide", {kRightEdge, 0, 0}, {4, 4, 1}}},
-                kRightEdge - 0.5f, 0, "Wide"},
-        HitCase{"above the view", {{"Tall", {0, kTopEdge, 0}, {4, 4, 1}}}, 0, kTopEdge + 0.1f,
+                {{"Wide", {kRightEdge, 0, 0}, {4, 4, 1}}},
+                kRightEdge + 0.5f,
+                0,
                 ""},
+        HitCase{"inside the view edge",
+                {{"Wide", {kRightEdge, 0, 0}, {4, 4, 1}}},
+                kRightEdge - 0.5f,
+                0,
+                "Wide"},
+        HitCase{"above the view", {{"Tall", {0, kTopEdge, 0}, {4, 4, 1}}}, 0, kTopEdge + 0.1f, ""},
         HitCase{"parent scale widens the area",
                 {{"Board", {1, 0, 0}, {4, 2, 1}, true, false},
                  {"Cell", {}, kUnitScale, true, true, "Board"}},
-                2.9f, 0.9f, "Cell"},
+                2.9f,
+                0.9f,
+                "Cell"},
         HitCase{"parent scale is not exceeded",
                 {{"Board", {1, 0, 0}, {4, 2, 1}, true, false},
                  {"Cell", {}, kUnitScale, true, true, "Board"}},
-                1.0f, 1.1f, ""},
+                1.0f,
+                1.1f,
+                ""},
         HitCase{"not a number", {{"Cell", {}}}, std::nanf(""), 0, ""},
-        HitCase{"negative scale still covers its area", {{"Flipped", {}, {-2, -2, 1}}}, 0.9f,
-                0.9f, "Flipped"}),
+        HitCase{"negative scale still covers its area",
+                {{"Flipped", {}, {-2, -2, 1}}},
+                0.9f,
+                0.9f,
+                "Flipped"}),
     [](const ::testing::TestParamInfo<HitCase>& info) {
       std::string name;
-      for (const char c : info.param.what) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+      for (const char c : info.param.what)
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
       return name;
     });
 

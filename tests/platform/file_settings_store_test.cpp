@@ -1,0 +1,463 @@
+// The settings file on a real disk: round trips, the replace-by-rename write, corrupt and
+// hostile files set aside, failed writes, and where the file lives.
+#include "platform/file_settings_store.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <ctime>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tapgrid {
+namespace {
+
+namespace fs = std::filesystem;
+
+void writeBytes(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  ASSERT_TRUE(out.good()) << path;
+}
+
+std::string readBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A literal with NUL bytes in it, all of it.
+template <std::size_t N>
+std::string bytes(const char (&literal)[N]) {
+  return std::string(literal, N - 1);
+}
+
+bool contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+class SettingsFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    for (char& c : name) {
+      if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    }
+    folder =
+        fs::temp_directory_path() / ("tapgrid-settings-" + std::to_string(::getpid()) + "-" + name);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    path = folder / "settings";
+  }
+
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+  }
+
+  std::unique_ptr<FileSettingsStore> open() {
+    return std::make_unique<FileSettingsStore>(
+        path, [this](const std::string& line) { warnings.push_back(line); });
+  }
+
+  // File names in the folder, sorted.
+  std::vector<std::string> entries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  std::vector<std::string> corruptAsides() const {
+    std::vector<std::string> names;
+    for (const std::string& name : entries()) {
+      if (name.rfind("settings.corrupt-", 0) == 0) names.push_back(name);
+    }
+    return names;
+  }
+
+  fs::path folder;
+  fs::path path;
+  std::vector<std::string> warnings;
+};
+
+TEST_F(SettingsFileTest, ValuesSurviveReopeningExactly) {
+  const SettingMap values{
+      {"SudokuLevel", 3},
+      {"N_Queen_Level", 0},
+      {"Negative", -17},
+      {"Lowest", INT_MIN},
+      {"Highest", INT_MAX},
+      {"MoreGamesSource", std::string("SudokuLanding")},
+      {"Empty", std::string()},
+      {"Quotes", std::string("say \"hi\" = \"x\"")},
+      {"Backslash", std::string("C:\\games\\")},
+      {"Lines", std::string("one\ntwo\r\nthree\n")},
+      {"Tab", std::string("a\tb")},
+      {"Unicode", std::string("Größe ✓ 🎲 数独")},
+      {"Controls", bytes("nul\0byte\x01\x7f")},
+      {"NotUtf8", std::string("\xff\xfe\xc0\xaf end")},
+      {"Hash", std::string("# not a comment")},
+      {"dotted.key-name_2", 1},
+  };
+  {
+    auto store = open();
+    for (const auto& [key, value] : values) {
+      if (const int* number = std::get_if<int>(&value)) {
+        store->setInt(key, *number);
+      } else {
+        store->setText(key, std::get<std::string>(value));
+      }
+    }
+    EXPECT_EQ(store->entries(), values);
+  }
+  auto reopened = open();
+  EXPECT_EQ(reopened->entries(), values);
+  EXPECT_EQ(reopened->getInt("SudokuLevel", -1), 3);
+  EXPECT_EQ(reopened->getText("Unicode", ""), "Größe ✓ 🎲 数独");
+  EXPECT_TRUE(warnings.empty()) << warnings.front();
+
+  // A small file a person can read and mend.
+  const std::string file = readBytes(path);
+  EXPECT_EQ(file.front(), '#');
+  EXPECT_TRUE(contains(file, "\nSudokuLevel = 3\n"));
+  EXPECT_TRUE(contains(file, "\nMoreGamesSource = \"SudokuLanding\"\n"));
+  EXPECT_TRUE(contains(file, "\nLines = \"one\\ntwo\\r\\nthree\\n\"\n"));
+  EXPECT_TRUE(contains(file, "\nUnicode = \"Größe ✓ 🎲 数独\"\n"));
+  EXPECT_FALSE(contains(file, std::string(1, '\0')));
+  EXPECT_FALSE(contains(file, "\xff"));
+}
+
+TEST_F(SettingsFileTest, MissingFileIsNoErrorAndItsFolderIsMadeOnTheFirstWrite) {
+  path = folder / "data" / "tapgrid" / "settings";
+  auto store = open();
+  EXPECT_TRUE(store->entries().empty());
+  EXPECT_EQ(store->getInt("isOpponentComputer", 1), 1);
+  EXPECT_FALSE(fs::exists(folder / "data")) << "nothing is written before a change";
+  store->setInt("TTT_Level", 2);
+  EXPECT_TRUE(fs::is_regular_file(path));
+  EXPECT_EQ(open()->getInt("TTT_Level", 0), 2);
+  EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(SettingsFileTest, EveryChangeIsOnDiskAtOnceWithNoTempFileLeft) {
+  auto store = open();
+  store->setInt("MS_Level", 1);
+  EXPECT_EQ(open()->getInt("MS_Level", 0), 1);
+  store->setText("MoreGamesSource", "MS_Landing");
+  store->setInt("MS_Level", 2);
+  auto other = open();
+  EXPECT_EQ(other->getInt("MS_Level", 0), 2);
+  EXPECT_EQ(other->getText("MoreGamesSource", ""), "MS_Landing");
+  EXPECT_EQ(entries(), (std::vector<std::string>{"settings"}));
+}
+
+// A rewrite in place would show through a hard link; a new file renamed over does not.
+TEST_F(SettingsFileTest, WritesReplaceTheFileInsteadOfRewritingIt) {
+  auto store = open();
+  store->setInt("Np_Level", 1);
+  fs::create_hard_link(path, folder / "earlier");
+  const std::string before = readBytes(path);
+  store->setInt("Np_Level", 6);
+  EXPECT_EQ(readBytes(folder / "earlier"), before);
+  EXPECT_NE(readBytes(path), before);
+  EXPECT_EQ(open()->getInt("Np_Level", 0), 6);
+}
+
+TEST_F(SettingsFileTest, TempFileOfAnInterruptedWriteIsIgnoredAndCleared) {
+  writeBytes(path, "SudokuLevel = 4\n");
+  writeBytes(folder / "settings.tmp-4242-0", "SudokuLevel = 9\nMS_Le");
+  writeBytes(folder / "settings.corrupt-20200101-000000", "kept");
+  writeBytes(folder / "notes.txt", "kept");
+  auto store = open();
+  EXPECT_EQ(store->getInt("SudokuLevel", 0), 4);
+  EXPECT_TRUE(warnings.empty());
+  EXPECT_EQ(entries(), (std::vector<std::string>{"notes.txt", "settings",
+                                                 "settings.corrupt-20200101-000000"}));
+  store->setInt("SudokuLevel", 5);
+  EXPECT_EQ(open()->getInt("SudokuLevel", 0), 5);
+  EXPECT_EQ(readBytes(folder / "settings.corrupt-20200101-000000"), "kept");
+}
+
+std::string asideStamp(std::time_t when) {
+  std::tm local{};
+  localtime_r(&when, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  return std::string("settings.corrupt-") + stamp;
+}
+
+TEST_F(SettingsFileTest, CorruptFileNeverOverwritesAnEarlierSetAsideOne) {
+  // Take every name the next few seconds could give, so the store has to find another.
+  const std::time_t now = std::time(nullptr);
+  std::vector<std::string> earlier;
+  for (std::time_t when = now - 1; when <= now + 3; ++when) {
+    earlier.push_back(asideStamp(when));
+    writeBytes(folder / earlier.back(), "earlier " + earlier.back());
+  }
+  writeBytes(path, "garbage one");
+  open();
+  writeBytes(path, "garbage two");
+  open();
+  for (const std::string& name : earlier) {
+    EXPECT_EQ(readBytes(folder / name), "earlier " + name);
+  }
+  const std::vector<std::string> asides = corruptAsides();
+  ASSERT_EQ(asides.size(), earlier.size() + 2);
+  std::vector<std::string> contents;
+  for (const std::string& name : asides) contents.push_back(readBytes(folder / name));
+  EXPECT_EQ(std::count(contents.begin(), contents.end(), "garbage one"), 1);
+  EXPECT_EQ(std::count(contents.begin(), contents.end(), "garbage two"), 1);
+  EXPECT_EQ(warnings.size(), 2u);
+}
+
+// --- Files that must not load ----------------------------------------------------------
+
+struct BadFile {
+  std::string what;
+  // Puts the bad thing at the path; returns the bytes when it is a plain file.
+  std::function<std::optional<std::string>(const fs::path&)> make;
+};
+
+BadFile badText(std::string what, std::string contents) {
+  return {std::move(what), [contents](const fs::path& path) -> std::optional<std::string> {
+            writeBytes(path, contents);
+            return contents;
+          }};
+}
+
+class CorruptSettingsTest : public SettingsFileTest,
+                            public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(CorruptSettingsTest, IsSetAsideWithOneWarningAndPlayStartsFromDefaults) {
+  const std::optional<std::string> original = GetParam().make(path);
+  auto store = open();
+
+  ASSERT_EQ(warnings.size(), 1u);
+  const std::vector<std::string> asides = corruptAsides();
+  ASSERT_EQ(asides.size(), 1u);
+  EXPECT_TRUE(contains(warnings[0], path.string())) << warnings[0];
+  EXPECT_TRUE(contains(warnings[0], (folder / asides[0]).string())) << warnings[0];
+  EXPECT_EQ(fs::symlink_status(path).type(), fs::file_type::not_found);
+  if (original) {
+    EXPECT_EQ(readBytes(folder / asides[0]), *original);
+  }
+
+  EXPECT_TRUE(store->entries().empty());
+  EXPECT_EQ(store->getInt("SudokuLevel", 7), 7);
+  EXPECT_EQ(store->getText("MoreGamesSource", "none"), "none");
+
+  store->setInt("SudokuLevel", 2);
+  auto reopened = open();
+  EXPECT_EQ(reopened->getInt("SudokuLevel", 0), 2);
+  EXPECT_EQ(warnings.size(), 1u) << warnings.back();
+}
+
+std::string fiveMebibytes() {
+  std::string text = "SudokuLevel = 1\n";
+  const std::string padding = "# " + std::string(78, 'x') + "\n";
+  while (text.size() < 5u << 20) text += padding;
+  return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadFiles, CorruptSettingsTest,
+    ::testing::Values(badText("Garbage", "this is not a settings file\n"),
+                      badText("BinaryWithNulBytes", bytes("\x7f\x45\x4c\x46\0\0\x01\x02\xff\0\n")),
+                      badText("NulInsideText", bytes("MoreGamesSource = \"ab\0c\"\n")),
+                      badText("TruncatedText", "SudokuLevel = 1\nMoreGamesSource = \"SudokuLan"),
+                      badText("EscapeAtTheEnd", "MoreGamesSource = \"abc\\"),
+                      badText("UnknownEscape", "MoreGamesSource = \"a\\qb\"\n"),
+                      badText("ShortHexEscape", "MoreGamesSource = \"\\x4\"\n"),
+                      badText("DuplicateKey", "SudokuLevel = 1\nSudokuLevel = 2\n"),
+                      badText("IntegerAboveRange", "SudokuLevel = 2147483648\n"),
+                      badText("IntegerBelowRange", "SudokuLevel = -2147483649\n"),
+                      badText("HugeInteger", "SudokuLevel = 99999999999999999999999999999999\n"),
+                      badText("Fraction", "SudokuLevel = 1.5\n"),
+                      badText("NumberWithLetters", "SudokuLevel = 12abc\n"),
+                      badText("SecondValue", "SudokuLevel = 1 2\n"),
+                      badText("TextAfterQuote", "MoreGamesSource = \"a\" b\n"),
+                      badText("MissingEquals", "SudokuLevel 3\n"),
+                      badText("MissingValue", "SudokuLevel =\n"), badText("MissingKey", "= 3\n"),
+                      badText("KeyWithSpace", "Sudoku Level = 3\n"),
+                      badText("RawNotUtf8", "MoreGamesSource = \"\xff\"\n"),
+                      badText("OverlongUtf8", "MoreGamesSource = \"\xc0\xaf\"\n"),
+                      badText("StrayCarriageReturn", "SudokuLevel = 1\r2\n"),
+                      badText("FiveMebibytes", fiveMebibytes()),
+                      BadFile{"Directory",
+                              [](const fs::path& path) -> std::optional<std::string> {
+                                fs::create_directory(path);
+                                writeBytes(path / "inside", "kept");
+                                return std::nullopt;
+                              }},
+                      BadFile{"SymlinkLoop",
+                              [](const fs::path& path) -> std::optional<std::string> {
+                                fs::create_symlink(path.filename(), path);
+                                return std::nullopt;
+                              }},
+                      BadFile{"SymlinkToEndlessDevice",
+                              [](const fs::path& path) -> std::optional<std::string> {
+                                fs::create_symlink("/dev/zero", path);
+                                return std::nullopt;
+                              }},
+                      BadFile{"NamedPipe",
+                              [](const fs::path& path) -> std::optional<std::string> {
+                                EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
+                                return std::nullopt;
+                              }}),
+    [](const ::testing::TestParamInfo<BadFile>& info) { return info.param.what; });
+
+TEST_F(SettingsFileTest, DirectorySetAsideKeepsWhatWasInIt) {
+  fs::create_directory(path);
+  writeBytes(path / "inside", "kept");
+  open();
+  const std::vector<std::string> asides = corruptAsides();
+  ASSERT_EQ(asides.size(), 1u);
+  EXPECT_EQ(readBytes(folder / asides[0] / "inside"), "kept");
+}
+
+// --- Files that load -------------------------------------------------------------------
+
+struct GoodFile {
+  std::string what;
+  std::string contents;
+  SettingMap values;
+};
+
+class ValidSettingsTest : public SettingsFileTest,
+                          public ::testing::WithParamInterface<GoodFile> {};
+
+TEST_P(ValidSettingsTest, LoadsWithoutWarningAndStaysInPlace) {
+  writeBytes(path, GetParam().contents);
+  auto store = open();
+  EXPECT_EQ(store->entries(), GetParam().values);
+  EXPECT_TRUE(warnings.empty()) << warnings.front();
+  EXPECT_TRUE(corruptAsides().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GoodFiles, ValidSettingsTest,
+    ::testing::Values(
+        GoodFile{"Empty", "", {}},
+        GoodFile{"OnlyComments", "# tapgrid settings\n\n   # indented\n", {}},
+        GoodFile{"NoFinalNewline", "SudokuLevel = 3", {{"SudokuLevel", 3}}},
+        GoodFile{"SpacesAndTabs",
+                 "  SudokuLevel\t=\t3  \n\tMoreGamesSource=\"x\"\t\n",
+                 {{"SudokuLevel", 3}, {"MoreGamesSource", std::string("x")}}},
+        GoodFile{"WindowsLineEnds",
+                 "SudokuLevel = 3\r\nMS_Level = 4\r\n",
+                 {{"SudokuLevel", 3}, {"MS_Level", 4}}},
+        GoodFile{"ByteOrderMark", "\xEF\xBB\xBFSudokuLevel = 3\n", {{"SudokuLevel", 3}}},
+        GoodFile{"SignsAndZeros",
+                 "A = -0\nB = 007\nC = -2147483648\n",
+                 {{"A", 0}, {"B", 7}, {"C", INT_MIN}}},
+        GoodFile{"RawTabAndUnicodeInText", "T = \"a\tb ✓\"\n", {{"T", std::string("a\tb ✓")}}},
+        GoodFile{"HexEscapes",
+                 "T = \"\\x00\\xFF\\x41\"\n",
+                 {{"T", bytes("\0\xff"
+                              "A")}}},
+        GoodFile{"HashInsideText", "T = \"#1\" \n", {{"T", std::string("#1")}}}),
+    [](const ::testing::TestParamInfo<GoodFile>& info) { return info.param.what; });
+
+TEST_F(SettingsFileTest, ValueOfTheOtherKindReadsAsTheCallersDefault) {
+  writeBytes(path, "SudokuLevel = \"three\"\nMoreGamesSource = 5\n");
+  auto store = open();
+  EXPECT_EQ(store->getInt("SudokuLevel", 0), 0);
+  EXPECT_EQ(store->getText("SudokuLevel", ""), "three");
+  EXPECT_EQ(store->getText("MoreGamesSource", ""), "");
+  EXPECT_TRUE(warnings.empty());
+}
+
+// --- Writes that cannot happen ---------------------------------------------------------
+
+TEST_F(SettingsFileTest, FailedWriteWarnsOnceAndKeepsTheValuesInMemory) {
+  // A plain file where the folder should be: no folder can be made, even by root.
+  writeBytes(folder / "blocker", "a file");
+  path = folder / "blocker" / "settings";
+  auto store = open();
+  EXPECT_TRUE(warnings.empty());
+  store->setInt("N_Queen_Level", 4);
+  store->setInt("N_Queen_Level", 5);
+  store->setText("MoreGamesSource", "N_Queen_Landing");
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_TRUE(contains(warnings[0], path.string())) << warnings[0];
+  EXPECT_EQ(store->getInt("N_Queen_Level", 0), 5);
+
+  // Once writing works again, the next change saves everything held.
+  fs::remove(folder / "blocker");
+  store->setInt("TTT_Level", 1);
+  auto reopened = open();
+  EXPECT_EQ(reopened->getInt("N_Queen_Level", 0), 5);
+  EXPECT_EQ(reopened->getText("MoreGamesSource", ""), "N_Queen_Landing");
+  EXPECT_EQ(reopened->getInt("TTT_Level", 0), 1);
+  EXPECT_EQ(warnings.size(), 1u);
+}
+
+TEST_F(SettingsFileTest, KeysThatCouldBreakTheFileAreHeldButNeverWritten) {
+  auto store = open();
+  store->setInt("SudokuLevel", 5);
+  store->setInt("bad key", 1);
+  store->setText("two\nlines = 3", "x");
+  store->setInt("", 3);
+  store->setInt("bad key", 2);
+  EXPECT_EQ(warnings.size(), 3u) << "one warning per key";
+  EXPECT_EQ(store->getInt("bad key", 0), 2);
+  warnings.clear();
+  auto reopened = open();
+  EXPECT_EQ(reopened->entries(), (SettingMap{{"SudokuLevel", 5}}));
+  EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(SettingsFileTest, ChangeTooLargeToSaveKeepsTheSavedFile) {
+  auto store = open();
+  store->setInt("SudokuLevel", 3);
+  store->setText("MoreGamesSource", std::string(2u << 20, 'x'));
+  EXPECT_EQ(warnings.size(), 1u);
+  auto reopened = open();
+  EXPECT_EQ(reopened->entries(), (SettingMap{{"SudokuLevel", 3}}));
+  EXPECT_EQ(warnings.size(), 1u);
+}
+
+// --- Where the file lives --------------------------------------------------------------
+
+struct PathCase {
+  std::string what;
+  const char* xdgDataHome;
+  const char* home;
+  std::optional<fs::path> expected;
+};
+
+class DefaultSettingsPathTest : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(DefaultSettingsPathTest, FollowsTheDataFolderRules) {
+  EXPECT_EQ(defaultSettingsPath(GetParam().xdgDataHome, GetParam().home), GetParam().expected);
+}
+
+const fs::path kHomeFallback = "/home/ada/.local/share/tapgrid/settings";
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, DefaultSettingsPathTest,
+    ::testing::Values(
+        PathCase{"AbsoluteDataHome", "/data", "/home/ada", fs::path("/data/tapgrid/settings")},
+        PathCase{"DataHomeWithoutHome", "/data", nullptr, fs::path("/data/tapgrid/settings")},
+        PathCase{"UnsetDataHome", nullptr, "/home/ada", kHomeFallback},
+        PathCase{"EmptyDataHome", "", "/home/ada", kHomeFallback},
+        PathCase{"RelativeDataHome", "data", "/home/ada", kHomeFallback},
+        PathCase{"TildeIsRelative", "~/data", "/home/ada", kHomeFallback},
+        PathCase{"NoHome", nullptr, nullptr, std::nullopt},
+        PathCase{"EmptyHome", nullptr, "", std::nullopt},
+        PathCase{"RelativeHome", "", "ada", std::nullopt}),
+    [](const ::testing::TestParamInfo<PathCase>& info) { return info.param.what; });
+
+}  // namespace
+}  // namespace tapgrid
