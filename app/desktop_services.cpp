@@ -1,0 +1,14 @@
+// Desktop services.
+#include "app/desktop_services.h"
+
+#include <SDL2/SDL.h>
+
+namespace tapgrid {
+
+void DesktopServices::openUrl(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) != 0) {
+    log() << "tapgrid: could not open " << url << ": " << SDL_GetError() << std::endl;
+  }
+}
+
+}  // namespace tapgrid

@@ -1,0 +1,103 @@
+// Running the program: the command line, then a window, a screenshot, a script or a listing.
+#include "app/program.h"
+
+#include <fstream>
+#include <iostream>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/desktop_services.h"
+#include "app/screenshot.h"
+#include "app/script_runner.h"
+#include "app/session.h"
+#include "app/window_loop.h"
+#include "collection/collection.h"
+
+namespace tapgrid {
+
+namespace {
+
+constexpr int kBadCommandLine = 2;
+constexpr int kFailed = 1;
+
+int fail(const std::string& message, int status) {
+  std::cerr << "tapgrid: " << message << std::endl;
+  return status;
+}
+
+int listScenes() {
+  MemorySettingsStore settings;
+  ConsoleServices services(std::cout, std::cerr);
+  RandomSource random;
+  Engine engine(settings, services, random);
+  registerAllScenes(engine);
+  for (const auto& name : engine.sceneNames()) std::cout << name << '\n';
+  return 0;
+}
+
+int runScript(const Options& options) {
+  ScriptServices services(std::cout, std::cerr);
+  std::ifstream file;
+  if (options.scriptFile != "-") {
+    file.open(options.scriptFile);
+    if (!file) return fail("cannot read the script " + options.scriptFile, kBadCommandLine);
+  }
+  Session session(options, services, std::cerr);
+  if (const std::string error = session.startOpeningScene(options); !error.empty()) {
+    return fail(error, kBadCommandLine);
+  }
+  std::istream& input = options.scriptFile == "-" ? std::cin : file;
+  return ScriptRunner(session.engine(), std::cout).run(input);
+}
+
+int takeScreenshot(const Options& options) {
+  ConsoleServices services(std::cout, std::cerr);
+  Session session(options, services, std::cerr);
+  if (const std::string error = session.startOpeningScene(options); !error.empty()) {
+    return fail(error, kBadCommandLine);
+  }
+  settleStartup(session.engine());
+  if (const std::string error =
+          writeScreenshot(session.engine(), options.screenshotSize, options.screenshotFile);
+      !error.empty()) {
+    return fail(error, kFailed);
+  }
+  return 0;
+}
+
+int openWindow(const Options& options) {
+  DesktopServices services(std::cout, std::cerr);
+  Session session(options, services, std::cerr);
+  if (const std::string error = session.startOpeningScene(options); !error.empty()) {
+    return fail(error, kBadCommandLine);
+  }
+  return runWindow(session.engine(), options);
+}
+
+}  // namespace
+
+int runProgram(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+  const ParsedCommandLine parsed = parseCommandLine(arguments);
+  if (!parsed.options) return fail(parsed.error + " (see --help)", kBadCommandLine);
+  const Options& options = *parsed.options;
+  switch (options.mode) {
+    case RunMode::Help:
+      std::cout << helpText();
+      return 0;
+    case RunMode::Version:
+      std::cout << versionText();
+      return 0;
+    case RunMode::ListScenes:
+      return listScenes();
+    case RunMode::Script:
+      return runScript(options);
+    case RunMode::Screenshot:
+      return takeScreenshot(options);
+    case RunMode::Window:
+      return openWindow(options);
+  }
+  return 0;
+}
+
+}  // namespace tapgrid

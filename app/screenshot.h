@@ -1,0 +1,21 @@
+// Offscreen rendering of the current scene, with no display and no video subsystem.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "app/command_line.h"
+#include "app/sdl_handles.h"
+#include "platform/engine.h"
+
+namespace tapgrid {
+
+// Paints the current scene into a new surface; needs SDL_ttf started, but no video.
+// Null (and `error` set) when a surface or renderer cannot be made.
+SurfacePtr renderOffscreen(const Engine& engine, PixelSize size, std::string& error);
+
+// The --screenshot run after start-up: "" once the PNG is written, else why not.
+std::string writeScreenshot(const Engine& engine, PixelSize size,
+                            const std::filesystem::path& file);
+
+}  // namespace tapgrid

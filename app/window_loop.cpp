@@ -1,0 +1,224 @@
+// The event-driven window loop. It sleeps until input arrives or the next routine is
+// due, so a window left alone costs no CPU.
+#include "app/window_loop.h"
+
+#include <SDL2/SDL.h>
+
+#include <climits>
+#include <cmath>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "app/renderer.h"
+#include "app/sdl_handles.h"
+
+namespace tapgrid {
+
+namespace {
+
+constexpr int kMinimumWidth = 320;
+constexpr int kMinimumHeight = 180;
+
+// The key names components understand.
+std::optional<std::string> keyName(SDL_Keycode key) {
+  if (key >= SDLK_0 && key <= SDLK_9) return std::string(1, static_cast<char>('0' + key - SDLK_0));
+  if (key >= SDLK_KP_1 && key <= SDLK_KP_9) {
+    return std::string(1, static_cast<char>('1' + key - SDLK_KP_1));
+  }
+  switch (key) {
+    case SDLK_KP_0:
+      return "0";
+    case SDLK_BACKSPACE:
+      return "Backspace";
+    case SDLK_DELETE:
+      return "Delete";
+    case SDLK_ESCAPE:
+      return "Escape";
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return "Enter";
+    default:
+      return std::nullopt;
+  }
+}
+
+void chooseRenderer() {
+  // The software renderer draws the few shapes of a frame in a millisecond or two, and
+  // without framebuffer acceleration it loads no GL at all: far less memory and a faster
+  // first frame. Environment variables of the same names still override these.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // A puzzle left open must not keep the screen awake.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+}
+
+class WindowLoop {
+ public:
+  WindowLoop(Engine& engine, SDL_Window* window, SDL_Renderer* renderer, bool quitAfterFirstFrame)
+      : engine_(engine),
+        window_(window),
+        renderer_(renderer),
+        frame_(renderer),
+        quitAfterFirstFrame_(quitAfterFirstFrame) {}
+
+  int run() {
+    lastTick_ = SDL_GetPerformanceCounter();
+    while (!closed_ && !engine_.quitRequested()) {
+      if (redraw_ || engine_.revision() != drawnRevision_) {
+        present();
+        if (quitAfterFirstFrame_) break;
+      }
+      SDL_Event event;
+      const bool woken = waitForEvent(event);
+      // Game time first, so a tap lands at the moment it was made.
+      advanceClock();
+      if (woken) {
+        handle(event);
+        while (SDL_PollEvent(&event) == 1) handle(event);
+      }
+    }
+    return 0;
+  }
+
+ private:
+  bool waitForEvent(SDL_Event& event) {
+    const std::optional<double> due = engine_.nextDeadline();
+    if (!due) return SDL_WaitEvent(&event) == 1;
+    const double milliseconds = std::ceil((*due - engine_.now()) * 1000.0);
+    const int timeout = static_cast<int>(std::clamp(milliseconds, 0.0, double{INT_MAX / 2}));
+    return SDL_WaitEventTimeout(&event, timeout) == 1;
+  }
+
+  void advanceClock() {
+    const Uint64 tick = SDL_GetPerformanceCounter();
+    const double seconds =
+        static_cast<double>(tick - lastTick_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    lastTick_ = tick;
+    engine_.advance(seconds);
+  }
+
+  void present() {
+    frame_.draw(engine_.drawList(), engine_.looks());
+    SDL_RenderPresent(renderer_);
+    drawnRevision_ = engine_.revision();
+    redraw_ = false;
+  }
+
+  void handle(const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_QUIT:
+        closed_ = true;
+        break;
+      case SDL_WINDOWEVENT:
+        onWindowEvent(event.window);
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        frame_.invalidate();
+        redraw_ = true;
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        onMouseDown(event.button);
+        break;
+      case SDL_FINGERDOWN:
+        onFingerDown(event.tfinger);
+        break;
+      case SDL_KEYDOWN:
+        onKeyDown(event.key);
+        break;
+      default:
+        break;
+    }
+  }
+
+  void onWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+      case SDL_WINDOWEVENT_CLOSE:
+        closed_ = true;
+        break;
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        redraw_ = true;
+        break;
+      default:
+        break;
+    }
+  }
+
+  // SDL also reports every touch as a mouse press; those are left to onFingerDown,
+  // so one touch is one tap.
+  void onMouseDown(const SDL_MouseButtonEvent& event) {
+    if (event.which == SDL_TOUCH_MOUSEID || event.button != SDL_BUTTON_LEFT) return;
+    int windowWidth = 0;
+    int windowHeight = 0;
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    const Viewport view = frame_.viewport();
+    // Window coordinates differ from output pixels on high-density screens.
+    const float scaleX = windowWidth > 0 ? static_cast<float>(view.outputWidth()) / windowWidth : 1;
+    const float scaleY =
+        windowHeight > 0 ? static_cast<float>(view.outputHeight()) / windowHeight : 1;
+    tapAtPixel(view, (static_cast<float>(event.x) + 0.5f) * scaleX,
+               (static_cast<float>(event.y) + 0.5f) * scaleY);
+  }
+
+  // And the touches SDL makes up from mouse presses are left to onMouseDown.
+  void onFingerDown(const SDL_TouchFingerEvent& event) {
+    if (event.touchId == SDL_MOUSE_TOUCHID) return;
+    const Viewport view = frame_.viewport();
+    tapAtPixel(view, event.x * static_cast<float>(view.outputWidth()),
+               event.y * static_cast<float>(view.outputHeight()));
+  }
+
+  void tapAtPixel(const Viewport& view, float x, float y) {
+    if (const auto point = view.toScene(x, y)) engine_.tapAt(point->x, point->y);
+  }
+
+  void onKeyDown(const SDL_KeyboardEvent& event) {
+    if (event.repeat != 0) return;
+    if (const auto name = keyName(event.keysym.sym)) engine_.keyPress(*name);
+  }
+
+  Engine& engine_;
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  FrameRenderer frame_;
+  bool quitAfterFirstFrame_;
+  bool closed_ = false;
+  bool redraw_ = true;
+  std::uint64_t drawnRevision_ = 0;
+  Uint64 lastTick_ = 0;
+};
+
+}  // namespace
+
+int runWindow(Engine& engine, const Options& options) {
+  chooseRenderer();
+  const SdlLibraries libraries(SDL_INIT_VIDEO);
+  if (!libraries.ok()) {
+    std::cerr << "tapgrid: " << libraries.error() << std::endl;
+    return 1;
+  }
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  const WindowPtr window(SDL_CreateWindow("tapgrid", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          options.windowSize.width, options.windowSize.height,
+                                          flags));
+  if (!window) {
+    std::cerr << "tapgrid: cannot open a window: " << SDL_GetError() << std::endl;
+    return 1;
+  }
+  SDL_SetWindowMinimumSize(window.get(), kMinimumWidth, kMinimumHeight);
+  // Keys arrive as key presses; text input would only wake an input method for nothing.
+  SDL_StopTextInput();
+  const RendererPtr renderer(SDL_CreateRenderer(window.get(), -1, 0));
+  if (!renderer) {
+    std::cerr << "tapgrid: cannot draw in the window: " << SDL_GetError() << std::endl;
+    return 1;
+  }
+  return WindowLoop(engine, window.get(), renderer.get(), options.quitAfterFirstFrame).run();
+}
+
+}  // namespace tapgrid
