@@ -403,17 +403,20 @@ FileSettingsStore::FileSettingsStore(fs::path path, std::function<void(const std
 }
 
 void FileSettingsStore::load() {
+  loadFile();
+  removeStrayTemps();
+}
+
+void FileSettingsStore::loadFile() {
   std::error_code error;
   const fs::file_status status = fs::status(path_, error);
   if (status.type() == fs::file_type::not_found) return;  // first run
-  if (error && error != std::errc::too_many_symbolic_link_levels) {
-    writable_ = false;
-    warn("cannot read settings file " + path_.string() + " (" + error.message() +
-         "); using defaults and leaving the file untouched");
+  if (error == std::errc::too_many_symbolic_link_levels) {
+    setAsideCorrupt("cannot be opened (" + error.message() + ")");
     return;
   }
   if (error) {
-    setAsideCorrupt("cannot be opened (" + error.message() + ")");
+    keepUntouched(error.message());
     return;
   }
   if (!fs::is_regular_file(status)) {
@@ -421,22 +424,25 @@ void FileSettingsStore::load() {
     return;
   }
   const std::uintmax_t size = fs::file_size(path_, error);
-  if (!error && size > kMaxFileBytes) {
+  if (error) {
+    keepUntouched(error.message());
+    return;
+  }
+  if (size > kMaxFileBytes) {
     setAsideCorrupt("is larger than 1 MiB");
     return;
   }
+  // One byte more than expected shows a file that grew since it was measured.
+  std::string contents(static_cast<std::size_t>(size) + 1, '\0');
   std::ifstream in(path_, std::ios::binary);
-  std::string contents(kMaxFileBytes + 1, '\0');
   if (in) in.read(contents.data(), static_cast<std::streamsize>(contents.size()));
-  if (error || !in.is_open() || in.bad()) {
-    writable_ = false;
-    warn("cannot read settings file " + path_.string() +
-         "; using defaults and leaving the file untouched");
+  if (!in.is_open() || in.bad()) {
+    keepUntouched("read failed");
     return;
   }
   contents.resize(static_cast<std::size_t>(in.gcount()));
-  if (contents.size() > kMaxFileBytes) {
-    setAsideCorrupt("is larger than 1 MiB");
+  if (contents.size() > size) {
+    setAsideCorrupt("changed while it was read");
     return;
   }
   std::string parseError;
@@ -446,7 +452,12 @@ void FileSettingsStore::load() {
     return;
   }
   replaceAll(std::move(*values));
-  removeStrayTemps();
+}
+
+void FileSettingsStore::keepUntouched(const std::string& reason) {
+  writable_ = false;
+  warn("cannot read settings file " + path_.string() + " (" + reason +
+       "); using defaults, and changes will not be saved over it");
 }
 
 void FileSettingsStore::setAsideCorrupt(const std::string& reason) {

@@ -27,6 +27,9 @@ class FileSettingsStore final : public SettingsStore {
  private:
   void persist(const SettingMap& values) override;
   void load();
+  void loadFile();
+  // For a file that exists but cannot be read: it may hold saved values.
+  void keepUntouched(const std::string& reason);
   void setAsideCorrupt(const std::string& reason);
   void removeStrayTemps() const;
   // Returns an empty text on success, else what went wrong.

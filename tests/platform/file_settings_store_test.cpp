@@ -189,6 +189,14 @@ TEST_F(SettingsFileTest, TempFileOfAnInterruptedWriteIsIgnoredAndCleared) {
   EXPECT_EQ(readBytes(folder / "settings.corrupt-20200101-000000"), "kept");
 }
 
+TEST_F(SettingsFileTest, TempFileOfAnInterruptedFirstWriteIsCleared) {
+  writeBytes(folder / "settings.tmp-4242-0", "Sudoku");
+  auto store = open();
+  EXPECT_TRUE(store->entries().empty());
+  EXPECT_TRUE(warnings.empty());
+  EXPECT_TRUE(entries().empty());
+}
+
 std::string asideStamp(std::time_t when) {
   std::tm local{};
   localtime_r(&when, &local);
