@@ -1,6 +1,7 @@
 // Scheduler of timed routines.
 #include "platform/routine.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tapgrid {
@@ -31,7 +32,8 @@ void RoutineScheduler::runStep(std::uint64_t sequence, GameTicks now) {
     entries_.erase(found);
     return;
   }
-  entry.due = now + ticksFromSeconds(waitSeconds);
+  // A zero wait still yields one tick, so a routine polling with wait(0) lets time move on.
+  entry.due = now + std::max<GameTicks>(1, ticksFromSeconds(waitSeconds));
   queue_.emplace(entry.due, sequence);
 }
 

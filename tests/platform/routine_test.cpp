@@ -271,12 +271,27 @@ TEST_F(RoutineTest, SceneLoadFromAStepWaitsUntilTheStepEnds) {
   EXPECT_EQ(framesDestroyed, 2);
 }
 
-TEST_F(RoutineTest, WaitsOfZeroOrLessOrNotANumberResumeAtTheSameTime) {
+TEST_F(RoutineTest, WaitsOfZeroOrLessOrNotANumberResumeOneTickLater) {
   startPlainScene();
   object("Runner").startRoutine(steps("a", {0.0f, -1.0f, std::nanf("")}));
-  EXPECT_EQ(log.size(), 1u);
   engine.advance(0.0);
-  EXPECT_EQ(log, (std::vector<Step>{{"a0", 0}, {"a1", 0}, {"a2", 0}, {"a3", 0}}));
+  EXPECT_EQ(log, (std::vector<Step>{{"a0", 0}}));
+  engine.advance(0.001);
+  EXPECT_EQ(log, (std::vector<Step>{{"a0", 0}, {"a1", 1e-6}, {"a2", 2e-6}, {"a3", 3e-6}}));
+}
+
+TEST_F(RoutineTest, RoutinePollingWithZeroWaitsDoesNotHangAnAdvance) {
+  startPlainScene();
+  int polls = 0;
+  auto poll = [](int& count) -> Routine {
+    for (;;) {
+      ++count;
+      co_await wait(0.0f);
+    }
+  };
+  object("Runner").startRoutine(poll(polls));
+  engine.advance(0.01);
+  EXPECT_EQ(polls, 10001);  // the first step, then one per microsecond
 }
 
 }  // namespace
