@@ -368,8 +368,9 @@ fs::path corruptName(const fs::path& path) {
   }
   const std::string base = path.filename().string() + ".corrupt-" + stamp;
   for (int attempt = 1; attempt <= kMaxNameAttempts; ++attempt) {
-    const std::string suffix = attempt == 1 ? std::string() : "-" + std::to_string(attempt);
-    const fs::path candidate = path.parent_path() / (base + suffix);
+    std::string name = base;
+    if (attempt > 1) name.append("-").append(std::to_string(attempt));
+    const fs::path candidate = path.parent_path() / name;
     if (pathIsFree(candidate)) return candidate;
   }
   return {};
