@@ -41,9 +41,10 @@ constexpr float kSideX = -4.75f;
 constexpr float kSideWidth = 7.3f;
 
 // The picker covers the buttons while it is open; nearer than everything else.
-constexpr Vec3 kPickerCentre{kSideX, -1.3f, -2.0f};
-constexpr float kOption = 1.25f;
-constexpr float kOptionStep = 1.45f;
+constexpr Vec3 kPickerCentre{kSideX, -1.35f, -2.0f};
+constexpr float kPickerHeight = 6.8f;
+constexpr float kOption = 1.3f;
+constexpr float kOptionStep = 1.5f;
 
 TextStyle textStyle(float size, Rgb color = kInk, TextAlign align = TextAlign::Centre,
                     bool bold = false) {
@@ -61,7 +62,7 @@ AccentLooks accentLooks(Scene& scene) {
 
 void registerLooks(LookBook& book) {
   registerCommonLooks(book);
-  const Rgb prefilled{0xe1, 0xe7, 0xf0};
+  const Rgb prefilled{0xd6, 0xdf, 0xec};
   const Rgb white{0xff, 0xff, 0xff};
   const Rgb frame{0x2c, 0x3e, 0x57};
   const Rgb box{0xb9, 0xc4, 0xd3};
@@ -235,7 +236,7 @@ GameObject& addOption(Scene& scene, GameObject& picker, std::string name, Box bo
 
 GameObject& addDigitOption(Scene& scene, GameObject& picker, int digit, const ButtonLook& look) {
   const float x = kOptionStep * static_cast<float>((digit - 1) % 3 - 1);
-  const float y = 1.55f - kOptionStep * static_cast<float>((digit - 1) / 3);
+  const float y = kOptionStep - kOptionStep * static_cast<float>((digit - 1) / 3);
   const std::string name = "Option_" + std::to_string(digit);
   GameObject& option = addOption(scene, picker, name, {x, y, kOption, kOption, -0.1f}, look);
   auto& element = option.addComponent<KeyboardElement>();
@@ -247,7 +248,7 @@ GameObject& addDigitOption(Scene& scene, GameObject& picker, int digit, const Bu
 GameObject& addClearOption(Scene& scene, GameObject& picker, const ButtonLook& look) {
   const float width = 2 * kOptionStep + kOption;
   GameObject& option =
-      addOption(scene, picker, "Option_Clear", {0.0f, -2.75f, width, 1.0f, -0.1f}, look);
+      addOption(scene, picker, "Option_Clear", {0.0f, -2.8f, width, 0.9f, -0.1f}, look);
   auto& element = option.addComponent<KeyboardElement>();
   element.myChild = &addPicture(scene, "Option_Clear_Picture", option,
                                 {-0.75f, 0.0f, 0.9f, 0.9f, -0.01f}, looks::kClearPicture);
@@ -261,12 +262,12 @@ GameObject& addPicker(Scene& scene, const AccentLooks& accent) {
   GameObject& picker = scene.createObject("NumberPicker");
   picker.setLocalPosition(kPickerCentre);
   // Taps between the options land on the backdrop, not on the buttons under it.
-  GameObject& backdrop =
-      addPanel(scene, "Picker_Backdrop", {0.0f, 0.0f, 6.0f, 6.8f}, tapgrid::looks::kPanel, &picker);
+  GameObject& backdrop = addPanel(scene, "Picker_Backdrop", {0.0f, 0.0f, kSideWidth, kPickerHeight},
+                                  tapgrid::looks::kPanel, &picker);
   backdrop.setTappable(true);
-  addLabel(scene, "Picker_Title", "Choose a digit", {-0.55f, 2.85f, 4.4f, 0.8f, -0.1f},
+  addLabel(scene, "Picker_Title", "Choose a digit", {-0.6f, 2.8f, 5.4f, 0.8f, -0.1f},
            textStyle(0.6f, kInk, TextAlign::Left, true), &picker);
-  GameObject& close = addPanel(scene, "Picker_Close", {2.35f, 2.85f, 0.9f, 0.9f, -0.1f},
+  GameObject& close = addPanel(scene, "Picker_Close", {2.95f, 2.8f, 0.9f, 0.9f, -0.1f},
                                accent.quiet.material, &picker);
   close.setTappable(true);
   close.addComponent<TextLabel>("\u2715", textStyle(0.55f, kAccent, TextAlign::Centre, true));
@@ -311,30 +312,52 @@ void buildPlay(Scene& scene) {
 
 // ---- Landing and how-to-play scenes ----
 
+// A small box of the board above the title, in the play screen's looks.
+void addEmblem(Scene& scene, float centreY) {
+  constexpr std::array<int, 9> kDigits{5, -1, 3, -1, 7, -1, 1, -1, 9};
+  constexpr float kTile = 0.5f;
+  constexpr float kStep = 0.56f;
+  addShape(scene, "Emblem", {0.0f, centreY, 3 * kStep + 0.1f, 3 * kStep + 0.1f, 0.1f},
+           looks::kBoardFrameMaterial, 0.12f, nullptr);
+  for (std::size_t i = 0; i < kDigits.size(); ++i) {
+    const float x = kStep * static_cast<float>(static_cast<int>(i % 3) - 1);
+    const float y = centreY - kStep * static_cast<float>(static_cast<int>(i / 3) - 1);
+    const bool given = kDigits[i] > 0;
+    GameObject& tile =
+        addShape(scene, "Emblem_" + std::to_string(i), {x, y, kTile, kTile},
+                 given ? looks::kPrefilledCellMaterial : looks::kOpenCellMaterial, 0.06f, nullptr);
+    if (given) {
+      addPicture(scene, "Emblem_" + std::to_string(i) + "_Digit", tile,
+                 {0.0f, 0.0f, kTile, kTile, -0.01f}, looks::digitPicture(kDigits[i]));
+    }
+  }
+}
+
 void buildLanding(Scene& scene) {
   const AccentLooks accent = accentLooks(scene);
   addBackground(scene);
-  addLabel(scene, "Label_Title", "Sudoku", {0.0f, 2.7f, 12.0f, 1.6f},
-           textStyle(0.8f, kInk, TextAlign::Centre, true));
+  addEmblem(scene, 3.8f);
+  addLabel(scene, "Label_Title", "Sudoku", {0.0f, 1.95f, 12.0f, 1.4f},
+           textStyle(0.85f, kInk, TextAlign::Centre, true));
   addLabel(scene, "Label_Tagline",
            "Ten classic puzzles. Fill every row, column and box with 1 to 9.",
-           {0.0f, 1.5f, 14.0f, 0.7f}, textStyle(0.6f, kMutedInk));
-  addButton<PlaySudoku>(scene, "Button_Play", "Play", {0.0f, 0.0f, 5.0f, 1.1f}, accent.filled,
+           {0.0f, 0.85f, 14.0f, 0.7f}, textStyle(0.6f, kMutedInk));
+  addButton<PlaySudoku>(scene, "Button_Play", "Play", {0.0f, -0.45f, 5.0f, 1.1f}, accent.filled,
                         HomeScreenOptionEnum::Play);
-  addButton<PlaySudoku>(scene, "Button_HowToPlay", "How to play", {0.0f, -1.4f, 5.0f, 1.1f},
+  addButton<PlaySudoku>(scene, "Button_HowToPlay", "How to play", {0.0f, -1.8f, 5.0f, 1.1f},
                         accent.quiet, HomeScreenOptionEnum::HowToPlay);
-  addButton<PlaySudoku>(scene, "Button_Exit", "Exit", {0.0f, -2.8f, 5.0f, 1.1f}, accent.quiet,
+  addButton<PlaySudoku>(scene, "Button_Exit", "Exit", {0.0f, -3.15f, 5.0f, 1.1f}, accent.quiet,
                         HomeScreenOptionEnum::Exit);
 }
 
 constexpr std::array<const char*, 7> kRules{{
     "Fill every empty cell with a digit from 1 to 9.",
-    "Each row, each column and each 3\u00d73 box holds every digit exactly once.",
-    "Tap an empty cell, then pick its digit; pick Clear to empty it again.",
+    "Each row, column and 3\u00d73 box holds every digit once.",
+    "Tap an empty cell, then pick a digit or Clear.",
     "Shaded cells are given and cannot be changed.",
-    "Verify checks the whole board. Hint fills the first empty cell.",
-    "Reset starts the puzzle again; Previous and Next change the puzzle.",
-    "With a keyboard: 1\u20139 pick a digit, Backspace clears, Esc closes the picker.",
+    "Verify checks the board; Hint fills the first empty cell.",
+    "Reset starts again; Previous and Next change the puzzle.",
+    "Keyboard: 1\u20139 pick a digit, Backspace clears, Esc closes.",
 }};
 
 void buildHowToPlay(Scene& scene) {
@@ -342,11 +365,11 @@ void buildHowToPlay(Scene& scene) {
   addBackground(scene);
   addLabel(scene, "Label_Title", "How to play", {0.0f, 4.0f, 12.0f, 1.2f},
            textStyle(0.75f, kInk, TextAlign::Centre, true));
-  addPanel(scene, "Rules_Panel", {0.0f, 0.0f, 15.0f, 6.2f}, tapgrid::looks::kPanel);
+  addPanel(scene, "Rules_Panel", {0.0f, 0.0f, 16.2f, 6.4f}, tapgrid::looks::kPanel);
   for (std::size_t i = 0; i < kRules.size(); ++i) {
-    const float y = 2.55f - 0.85f * static_cast<float>(i);
+    const float y = 2.64f - 0.88f * static_cast<float>(i);
     addLabel(scene, "Label_Rule_" + std::to_string(i + 1), kRules[i],
-             {0.0f, y, 14.0f, 0.8f, -0.01f}, textStyle(0.55f, kInk, TextAlign::Left));
+             {0.0f, y, 15.2f, 0.82f, -0.01f}, textStyle(0.56f, kInk, TextAlign::Left));
   }
   addButton<Sudoku_Back>(scene, "Button_Back", "Back", {0.0f, -4.0f, 4.0f, 1.0f}, accent.filled);
 }

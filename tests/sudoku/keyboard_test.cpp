@@ -20,8 +20,9 @@ class SudokuKeyboardTest : public testing::SudokuTest {
 };
 
 TEST_F(SudokuKeyboardTest, ADigitKeyPressesItsOptionLikeATap) {
+  const float rest = object("Option_7").localScale().x;
   EXPECT_TRUE(engine.keyPress("7"));
-  EXPECT_FLOAT_EQ(object("Option_7").localScale().x, 1.25f - 0.01f);
+  EXPECT_FLOAT_EQ(object("Option_7").localScale().x, rest - 0.01f);
   engine.advance(kPressTime - 0.001);
   EXPECT_EQ(label("Label_Moves"), "Moves : 0");
   engine.advance(0.001);
