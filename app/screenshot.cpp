@@ -7,7 +7,8 @@
 
 namespace tapgrid {
 
-SurfacePtr renderOffscreen(const Engine& engine, PixelSize size, std::string& error) {
+SurfacePtr renderOffscreen(const DrawList& list, const LookBook& looks, PixelSize size,
+                           std::string& error) {
   SurfacePtr surface(
       SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGB888));
   if (!surface) {
@@ -23,7 +24,7 @@ SurfacePtr renderOffscreen(const Engine& engine, PixelSize size, std::string& er
   {
     // Its textures go before the renderer does.
     FrameRenderer frame(renderer.get());
-    frame.draw(engine.drawList(), engine.looks());
+    frame.draw(list, looks);
     SDL_RenderPresent(renderer.get());
   }
   return surface;
@@ -34,7 +35,7 @@ std::string writeScreenshot(const Engine& engine, PixelSize size,
   const SdlLibraries libraries(0);
   if (!libraries.ok()) return libraries.error();
   std::string error;
-  const SurfacePtr image = renderOffscreen(engine, size, error);
+  const SurfacePtr image = renderOffscreen(engine.drawList(), engine.looks(), size, error);
   if (!image) return error;
   if (IMG_SavePNG(image.get(), file.string().c_str()) != 0) {
     return "cannot write " + file.string() + ": " + IMG_GetError();

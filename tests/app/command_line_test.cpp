@@ -1,0 +1,149 @@
+// The command line: every option alone and in combination, and every way to get it wrong.
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "collection/collection.h"
+
+namespace tapgrid {
+namespace {
+
+struct GoodCase {
+  std::vector<std::string> arguments;
+  std::function<void(const Options&)> check;
+};
+
+TEST(CommandLineTest, AcceptsEveryOptionAndItsForms) {
+  const std::vector<GoodCase> cases{
+      {{},
+       [](const Options& o) {
+         EXPECT_EQ(o.mode, RunMode::Window);
+         EXPECT_EQ(o.windowSize, (PixelSize{1280, 720}));
+         EXPECT_FALSE(o.game || o.scene || o.seed || o.settingsFile);
+         EXPECT_FALSE(o.fullscreen || o.quitAfterFirstFrame);
+       }},
+      {{"--game", "sudoku"}, [](const Options& o) { EXPECT_EQ(o.game, "sudoku"); }},
+      {{"--game=tic-tac-toe"}, [](const Options& o) { EXPECT_EQ(o.game, "tic-tac-toe"); }},
+      {{"--scene", "SudokuScene", "--seed", "42", "--settings", "/tmp/s"},
+       [](const Options& o) {
+         EXPECT_EQ(o.scene, "SudokuScene");
+         EXPECT_EQ(o.seed, 42u);
+         EXPECT_EQ(o.settingsFile, std::filesystem::path("/tmp/s"));
+       }},
+      {{"--seed", "0"}, [](const Options& o) { EXPECT_EQ(o.seed, 0u); }},
+      {{"--seed", "4294967295"}, [](const Options& o) { EXPECT_EQ(o.seed, 4294967295u); }},
+      {{"--window", "844x390", "--fullscreen", "--quit-after-first-frame"},
+       [](const Options& o) {
+         EXPECT_EQ(o.windowSize, (PixelSize{844, 390}));
+         EXPECT_TRUE(o.fullscreen);
+         EXPECT_TRUE(o.quitAfterFirstFrame);
+       }},
+      {{"--screenshot", "shot.png"},
+       [](const Options& o) {
+         EXPECT_EQ(o.mode, RunMode::Screenshot);
+         EXPECT_EQ(o.screenshotFile, std::filesystem::path("shot.png"));
+         EXPECT_EQ(o.screenshotSize, (PixelSize{1280, 720}));
+       }},
+      {{"--screenshot=shot.png", "--size=4096x1", "--game", "n-queens"},
+       [](const Options& o) {
+         EXPECT_EQ(o.screenshotSize, (PixelSize{4096, 1}));
+         EXPECT_EQ(o.game, "n-queens");
+       }},
+      {{"--headless", "--script", "-"},
+       [](const Options& o) {
+         EXPECT_EQ(o.mode, RunMode::Script);
+         EXPECT_EQ(o.scriptFile, "-");
+       }},
+      {{"--script", "run.txt", "--headless", "--seed", "7"},
+       [](const Options& o) {
+         EXPECT_EQ(o.scriptFile, "run.txt");
+         EXPECT_EQ(o.seed, 7u);
+       }},
+      {{"--list-scenes"}, [](const Options& o) { EXPECT_EQ(o.mode, RunMode::ListScenes); }},
+      // --help and --version answer at once, whatever follows them.
+      {{"--help", "--no-such-option"}, [](const Options& o) { EXPECT_EQ(o.mode, RunMode::Help); }},
+      {{"--game", "sudoku", "--version"},
+       [](const Options& o) { EXPECT_EQ(o.mode, RunMode::Version); }},
+  };
+  for (const auto& testCase : cases) {
+    std::string shown;
+    for (const auto& argument : testCase.arguments) shown += argument + " ";
+    SCOPED_TRACE(shown);
+    const ParsedCommandLine parsed = parseCommandLine(testCase.arguments);
+    ASSERT_TRUE(parsed.options.has_value()) << parsed.error;
+    EXPECT_TRUE(parsed.error.empty());
+    testCase.check(*parsed.options);
+  }
+}
+
+struct BadCase {
+  std::vector<std::string> arguments;
+  std::string error;  // a part of the message
+};
+
+TEST(CommandLineTest, RejectsMistakesWithOneClearMessage) {
+  const std::vector<BadCase> cases{
+      {{"--bogus"}, "unknown option \"--bogus\""},
+      {{"--bogus=3"}, "unknown option \"--bogus\""},
+      {{"stray"}, "unexpected argument \"stray\""},
+      {{"-g"}, "unexpected argument \"-g\""},
+      {{"--"}, "unexpected argument \"--\""},
+      {{"--game"}, "--game needs a value"},
+      {{"--game="}, "--game needs a value"},
+      {{"--game", "--scene", "X"}, "--game needs a value"},
+      {{"--game", "chess"}, "unknown game \"chess\""},
+      {{"--game", "sudoku", "--game", "sudoku"}, "--game is given twice"},
+      {{"--game", "sudoku", "--scene", "SudokuScene"}, "--game and --scene cannot be combined"},
+      {{"--fullscreen=yes"}, "--fullscreen takes no value"},
+      {{"--seed", "-1"}, "--seed needs a whole number"},
+      {{"--seed", "+5"}, "--seed needs a whole number"},
+      {{"--seed", "4294967296"}, "--seed needs a whole number"},
+      {{"--seed", "12abc"}, "--seed needs a whole number"},
+      {{"--window", "0x720"}, "--window needs WIDTHxHEIGHT"},
+      {{"--window", "1280"}, "--window needs WIDTHxHEIGHT"},
+      {{"--window", "1280x"}, "--window needs WIDTHxHEIGHT"},
+      {{"--window", "10x10x10"}, "--window needs WIDTHxHEIGHT"},
+      {{"--window", "99999x720"}, "--window needs WIDTHxHEIGHT"},
+      {{"--window", "-5x7"}, "--window needs WIDTHxHEIGHT"},
+      {{"--screenshot", "a.png", "--size", "5000x100"}, "--size needs WIDTHxHEIGHT"},
+      {{"--size", "640x360"}, "--size needs --screenshot"},
+      {{"--headless"}, "--headless needs --script FILE"},
+      {{"--script", "run.txt"}, "--script needs --headless"},
+      {{"--screenshot", "a.png", "--headless", "--script", "-"}, "cannot be combined"},
+      {{"--list-scenes", "--screenshot", "a.png"}, "cannot be combined"},
+      {{"--screenshot", "a.png", "--window", "10x10"},
+       "--window cannot be combined with --screenshot"},
+      {{"--headless", "--script", "-", "--fullscreen"},
+       "--fullscreen cannot be combined with --headless"},
+      {{"--headless", "--script", "-", "--quit-after-first-frame"},
+       "--quit-after-first-frame cannot be combined with --headless"},
+      {{"--list-scenes", "--game", "sudoku"}, "--game cannot be combined with --list-scenes"},
+  };
+  for (const auto& testCase : cases) {
+    std::string shown;
+    for (const auto& argument : testCase.arguments) shown += argument + " ";
+    SCOPED_TRACE(shown);
+    const ParsedCommandLine parsed = parseCommandLine(testCase.arguments);
+    EXPECT_FALSE(parsed.options.has_value());
+    EXPECT_NE(parsed.error.find(testCase.error), std::string::npos) << parsed.error;
+    EXPECT_EQ(parsed.error.find('\n'), std::string::npos) << "one line only";
+  }
+}
+
+TEST(CommandLineTest, HelpNamesEveryOptionAndEveryGame) {
+  const std::string help = helpText();
+  for (const char* option : {"--game", "--scene", "--settings", "--seed", "--window",
+                             "--fullscreen", "--screenshot", "--size", "--headless", "--script",
+                             "--list-scenes", "--quit-after-first-frame", "--help", "--version"}) {
+    EXPECT_NE(help.find(option), std::string::npos) << option;
+  }
+  for (const auto& game : collectionGames()) {
+    EXPECT_NE(help.find(game.id), std::string::npos) << game.id;
+    EXPECT_TRUE(parseCommandLine({"--game", game.id}).options.has_value()) << game.id;
+  }
+}
+
+}  // namespace
+}  // namespace tapgrid

@@ -1,0 +1,63 @@
+// The generated install data: one launcher for the collection and one for every game,
+// and metainfo that names the launcher and this version.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "collection/collection.h"
+
+namespace tapgrid {
+namespace {
+
+const std::string kAppId = "io.github.tapgrid.tapgrid";
+
+std::string read(const std::string& name) {
+  std::ifstream in(std::string(TAPGRID_DATA_DIR) + "/" + name);
+  EXPECT_TRUE(in.good()) << name;
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool hasLine(const std::string& text, const std::string& line) {
+  return text.find(line + "\n") != std::string::npos;
+}
+
+std::string launcherSuffix(const std::string& gameId) {
+  std::string suffix = ".";
+  bool upper = true;
+  for (const char c : gameId) {
+    if (c == '-') {
+      upper = true;
+      continue;
+    }
+    suffix += upper ? static_cast<char>(c - 'a' + 'A') : c;
+    upper = false;
+  }
+  return suffix;
+}
+
+TEST(PackagingTest, EveryGameHasALauncherThatOpensIt) {
+  const std::string collection = read(kAppId + ".desktop");
+  EXPECT_TRUE(hasLine(collection, "Exec=tapgrid"));
+  EXPECT_TRUE(hasLine(collection, "Name=tapgrid"));
+  for (const auto& game : collectionGames()) {
+    SCOPED_TRACE(game.id);
+    // "magic-square" opens from io.github.tapgrid.tapgrid.MagicSquare.desktop.
+    const std::string entry = read(kAppId + launcherSuffix(game.id) + ".desktop");
+    EXPECT_TRUE(hasLine(entry, "Exec=tapgrid --game " + game.id));
+    EXPECT_TRUE(hasLine(entry, "Name=tapgrid " + game.title));
+    EXPECT_TRUE(hasLine(entry, "Icon=" + kAppId));
+  }
+}
+
+TEST(PackagingTest, MetainfoNamesTheLauncherAndThisVersion) {
+  const std::string metainfo = read(kAppId + ".metainfo.xml");
+  EXPECT_NE(metainfo.find("<id>" + kAppId + "</id>"), std::string::npos);
+  EXPECT_NE(metainfo.find("<launchable type=\"desktop-id\">" + kAppId + ".desktop</launchable>"),
+            std::string::npos);
+  EXPECT_NE(metainfo.find("<release version=\"" TAPGRID_VERSION "\""), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tapgrid

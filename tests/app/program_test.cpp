@@ -1,0 +1,245 @@
+// The real tapgrid binary, run as a user or a script would run it: help and version,
+// bad command lines, scripts with settings that persist, and screenshots read back.
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "app/renderer.h"
+#include "app/sdl_handles.h"
+#include "app/viewport.h"
+#include "collection/collection.h"
+#include "platform/engine.h"
+#include "platform/visuals.h"
+#include "tests/app/run_program.h"
+
+namespace tapgrid {
+namespace {
+
+using testing::linesOf;
+using testing::ProgramRun;
+using testing::readFile;
+using testing::runTapgrid;
+using testing::ScratchFolder;
+using testing::writeFile;
+
+// The collection as the program builds it, to learn where things are and what they look like.
+class CollectionModel {
+ public:
+  CollectionModel() : engine_(settings_, services_, random_) {
+    registerAllScenes(engine_);
+    engine_.start(kCollectionScene);
+  }
+  Engine& engine() { return engine_; }
+  const GameObject& object(const std::string& name) {
+    const GameObject* found = engine_.scene()->find(name);
+    EXPECT_NE(found, nullptr) << name;
+    return *found;
+  }
+
+ private:
+  MemorySettingsStore settings_;
+  RecordingServices services_;
+  RandomSource random_{1};
+  Engine engine_;
+};
+
+void expectOneErrorLine(const ProgramRun& run, const std::string& part) {
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.out, "");
+  const auto lines = linesOf(run.err);
+  ASSERT_EQ(lines.size(), 1u) << run.err;
+  EXPECT_EQ(lines[0].rfind("tapgrid: ", 0), 0u) << lines[0];
+  EXPECT_NE(lines[0].find(part), std::string::npos) << lines[0];
+}
+
+TEST(ProgramTest, HelpAndVersionGoToStandardOutput) {
+  const ScratchFolder scratch;
+  const ProgramRun help = runTapgrid({"--help"}, scratch);
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_EQ(help.out.rfind("Usage: tapgrid", 0), 0u);
+  EXPECT_NE(help.out.find("--quit-after-first-frame"), std::string::npos);
+  EXPECT_EQ(help.err, "");
+  const ProgramRun version = runTapgrid({"--version"}, scratch);
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_TRUE(std::regex_match(version.out, std::regex("tapgrid [0-9]+\\.[0-9]+\\.[0-9]+\n")))
+      << version.out;
+  EXPECT_EQ(version.err, "");
+}
+
+TEST(ProgramTest, BadCommandLinesSayWhatIsWrongInOneLine) {
+  const ScratchFolder scratch;
+  const std::string settings = (scratch.path() / "settings").string();
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+      {{"--bogus"}, "unknown option \"--bogus\""},
+      {{"--game", "chess"}, "unknown game \"chess\""},
+      {{"--seed", "x"}, "--seed needs a whole number"},
+      {{"--screenshot"}, "--screenshot needs a value"},
+      {{"--scene", "Nowhere", "--headless", "--script", "-", "--settings", settings},
+       "unknown scene \"Nowhere\""},
+      {{"--scene", "Nowhere", "--screenshot", "x.png", "--settings", settings},
+       "unknown scene \"Nowhere\""},
+      {{"--headless", "--script", (scratch.path() / "no-such-script").string()},
+       "cannot read the script"},
+  };
+  for (const auto& [arguments, part] : cases) {
+    SCOPED_TRACE(arguments[0] + " " + part);
+    expectOneErrorLine(runTapgrid(arguments, scratch), part);
+  }
+}
+
+TEST(ProgramTest, AGameThatIsNotBuiltIsACalmError) {
+  CollectionModel model;
+  for (const auto& game : collectionGames()) {
+    if (model.engine().hasScene(game.landingScene)) continue;
+    const ScratchFolder scratch;
+    expectOneErrorLine(runTapgrid({"--game", game.id, "--headless", "--script", "-", "--settings",
+                                   (scratch.path() / "s").string()},
+                                  scratch),
+                       "the game \"" + game.id + "\" is not part of this build");
+    return;
+  }
+  GTEST_SKIP() << "every game is built";
+}
+
+TEST(ProgramTest, ListsTheScenes) {
+  const ScratchFolder scratch;
+  const ProgramRun run = runTapgrid({"--list-scenes"}, scratch);
+  EXPECT_EQ(run.exitCode, 0);
+  const auto names = linesOf(run.out);
+  EXPECT_NE(std::find(names.begin(), names.end(), "Collection"), names.end());
+}
+
+TEST(ProgramTest, ScriptsRunAgainstTheCollectionAndSettingsPersist) {
+  const ScratchFolder scratch;
+  const std::string settings = (scratch.path() / "progress").string();
+  const auto script = scratch.path() / "script.txt";
+  writeFile(script,
+            "# first run\n"
+            "scene\n"
+            "set MS_Level 2\n"
+            "set Greeting hello there\n"
+            "settings\n"
+            "dump Nope\n"
+            "tap Button_Sudoku\n"
+            "wait 0.5\n"
+            "scene\n"
+            "tap No_Such_Button\n"
+            "scene\n");
+  const ProgramRun first =
+      runTapgrid({"--headless", "--script", script.string(), "--settings", settings}, scratch);
+  EXPECT_EQ(first.exitCode, 1) << first.err;
+  const auto lines = linesOf(first.out);
+  ASSERT_GE(lines.size(), 5u) << first.out;
+  EXPECT_EQ(lines[0], R"({"scene": "Collection"})");
+  EXPECT_EQ(lines[1], R"({"Greeting": "hello there", "MS_Level": 2})");
+  EXPECT_EQ(lines[2], R"({"name": "Nope", "missing": true})");
+  CollectionModel model;
+  const bool sudokuBuilt = model.engine().hasScene("SudokuLanding");
+  // The Sudoku landing screen may write debug lines to stderr; stdout holds only answers.
+  EXPECT_EQ(lines[lines.size() - 2],
+            sudokuBuilt ? R"({"scene": "SudokuLanding"})" : R"({"scene": "Collection"})");
+  EXPECT_EQ(lines.back(), R"({"error": "line 10: no active object is named \"No_Such_Button\""})");
+
+  const ProgramRun second =
+      runTapgrid({"--headless", "--script", "-", "--settings", settings}, scratch, "settings\n");
+  EXPECT_EQ(second.exitCode, 0) << second.err;
+  EXPECT_NE(second.out.find(R"("Greeting": "hello there")"), std::string::npos) << second.out;
+  EXPECT_NE(second.out.find(R"("MS_Level": 2)"), std::string::npos) << second.out;
+}
+
+TEST(ProgramTest, WithoutASettingsOptionProgressGoesToTheXdgDataFolder) {
+  const ScratchFolder scratch;
+  const auto xdg = scratch.path() / "xdg";
+  const auto home = scratch.path() / "home";
+  const std::vector<std::string> arguments{"--headless", "--script", "-"};
+  const std::string script = "set TTT_Level 4\n";
+  testing::Environment environment{{"XDG_DATA_HOME", xdg.string()}, {"HOME", home.string()}};
+  EXPECT_EQ(runTapgrid(arguments, scratch, script, environment).exitCode, 0);
+  EXPECT_NE(readFile(xdg / "tapgrid" / "settings").find("TTT_Level"), std::string::npos);
+  // A relative XDG_DATA_HOME is ignored in favour of the home folder.
+  environment["XDG_DATA_HOME"] = "relative/data";
+  EXPECT_EQ(runTapgrid(arguments, scratch, script, environment).exitCode, 0);
+  EXPECT_NE(readFile(home / ".local" / "share" / "tapgrid" / "settings").find("TTT_Level"),
+            std::string::npos);
+}
+
+class ScreenshotTest : public ::testing::Test {
+ protected:
+  SurfacePtr shoot(int width, int height) {
+    const auto file = scratch.path() / "shot.png";
+    const ProgramRun run = runTapgrid({"--screenshot", file.string(), "--size",
+                                       std::to_string(width) + "x" + std::to_string(height),
+                                       "--settings", (scratch.path() / "settings").string()},
+                                      scratch);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    SurfacePtr raw(IMG_Load(file.string().c_str()));
+    if (!raw) return nullptr;
+    return SurfacePtr(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGB888, 0));
+  }
+  static Rgb at(SDL_Surface* image, float x, float y) {
+    const int column = std::clamp(static_cast<int>(x), 0, image->w - 1);
+    const int row = std::clamp(static_cast<int>(y), 0, image->h - 1);
+    const Uint32 value = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(image->pixels) +
+                                                         row * image->pitch)[column];
+    Rgb rgb;
+    SDL_GetRGB(value, image->format, &rgb.r, &rgb.g, &rgb.b);
+    return rgb;
+  }
+
+  ScratchFolder scratch;
+  CollectionModel model;
+};
+
+TEST_F(ScreenshotTest, TheCollectionScreenShowsItsBackgroundButtonsAndTitle) {
+  const MaterialLook* background = model.engine().looks().material("background");
+  const GameObject& button = model.object("Button_Sudoku");
+  const auto* slot = button.getComponent<MaterialSlot>();
+  ASSERT_TRUE(background && slot);
+  const MaterialLook* accent = model.engine().looks().material(slot->material());
+  ASSERT_NE(accent, nullptr);
+  const GameObject& title = model.object("Label_Title");
+  const Rgb titleColor = title.getComponent<TextLabel>()->style().color;
+
+  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{844, 390}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    const SurfacePtr image = shoot(width, height);
+    ASSERT_TRUE(image);
+    ASSERT_EQ(image->w, width);
+    ASSERT_EQ(image->h, height);
+    const Viewport view(width, height);
+    const PixelRect content = view.content();
+    EXPECT_EQ(at(image.get(), content.left + 3, content.top + 3), background->fill);
+    if (content.left >= 1) {
+      EXPECT_EQ(at(image.get(), content.left / 2, height / 2.0f), kLetterboxColor);
+    }
+    // Left of the caption, inside the button.
+    const Vec3 centre = button.worldPosition();
+    const Vec3 size = button.worldScale();
+    const PixelPoint onButton = view.toPixels(centre.x - size.x * 0.4f, centre.y);
+    EXPECT_EQ(at(image.get(), onButton.x, onButton.y), accent->fill);
+    // The title's text is drawn, in its colour, inside its box.
+    const PixelRect box = view.toPixels(SceneRect{title.worldPosition().x, title.worldPosition().y,
+                                                  title.worldScale().x, title.worldScale().y});
+    int inked = 0;
+    for (int y = static_cast<int>(box.top); y < static_cast<int>(box.top + box.height); ++y) {
+      for (int x = static_cast<int>(box.left); x < static_cast<int>(box.left + box.width); ++x) {
+        if (at(image.get(), x, y) == titleColor) ++inked;
+      }
+    }
+    EXPECT_GT(inked, 100);
+  }
+}
+
+TEST_F(ScreenshotTest, AFileThatCannotBeWrittenIsReportedNotHidden) {
+  const ProgramRun run =
+      runTapgrid({"--screenshot", (scratch.path() / "no" / "such" / "folder.png").string(),
+                  "--settings", (scratch.path() / "settings").string()},
+                 scratch);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(linesOf(run.err).size(), 1u) << run.err;
+  EXPECT_NE(run.err.find("cannot write"), std::string::npos) << run.err;
+}
+
+}  // namespace
+}  // namespace tapgrid

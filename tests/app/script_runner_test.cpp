@@ -1,0 +1,274 @@
+// The headless driver on a real engine: taps through hit-testing, dumps, settings, the
+// games' effects as JSON lines, and every way a script line can be wrong.
+#include "app/script_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "collection/collection.h"
+#include "platform/visuals.h"
+
+namespace tapgrid {
+namespace {
+
+class TapCounter final : public Component {
+ public:
+  void onTap() override { ++taps; }
+  int taps = 0;
+};
+
+class Effects final : public Component {
+ public:
+  void onTap() override {
+    engine().standardOutput("game output line");
+    engine().debugLog("debug line");
+    engine().openUrl("https://example.org/store?id=1&q=\"x\"");
+    engine().openUrl("http://example.org/plain");
+  }
+};
+
+class Quitter final : public Component {
+ public:
+  void onTap() override { engine().quit(); }
+};
+
+class KeyRecorder final : public Component {
+ public:
+  bool onKey(const std::string& key) override {
+    keys.push_back(key);
+    return true;
+  }
+  std::vector<std::string> keys;
+};
+
+GameObject& place(Scene& scene, const std::string& name, Vec3 position, Vec3 scale, bool tappable) {
+  GameObject& object = scene.createObject(name);
+  object.setLocalPosition(position);
+  object.setLocalScale(scale);
+  object.setTappable(tappable);
+  return object;
+}
+
+void buildTestScene(Scene& scene) {
+  place(scene, "Back", {0, 0, 0}, {2, 2, 1}, true).addComponent<TapCounter>();
+  place(scene, "Front", {0, 0, -1}, {1, 1, 1}, true).addComponent<TapCounter>();
+  place(scene, "Hidden", {5, 3, 0}, {1, 1, 1}, true).setActive(false);
+  GameObject& plain = place(scene, "Plain", {-5, 3, 0}, {2, 2, 1}, false);
+  plain.setTag("Info");
+  plain.addComponent<TextLabel>("<color=red>Say</color> \"hi\"");
+  plain.addComponent<PictureSlot>();
+  plain.addComponent<MaterialSlot>("panel");
+  GameObject& child = scene.createObject("Child", &plain);
+  child.setLocalPosition({1, 0, 0.5f});
+  child.setLocalScale({0.5f, 0.25f, 1});
+  child.addComponent<PictureSlot>("digit_7");
+  scene.destroy(place(scene, "Gone", {0, 4, 0}, {1, 1, 1}, true));
+  place(scene, "Effects", {5, -3, 0}, {1, 1, 1}, true).addComponent<Effects>();
+  place(scene, "Quit", {-5, -3, 0}, {1, 1, 1}, true).addComponent<Quitter>();
+  place(scene, "Keys", {7, 4, 0}, {1, 1, 1}, false).addComponent<KeyRecorder>();
+}
+
+class ScriptRunnerTest : public ::testing::Test {
+ protected:
+  ScriptRunnerTest() : services(out, log), engine(settings, services, random) {
+    registerAllScenes(engine);
+    engine.registerScene("ScriptTest", buildTestScene);
+  }
+
+  int run(const std::string& script) {
+    std::istringstream input(script);
+    return ScriptRunner(engine, out).run(input);
+  }
+  std::vector<std::string> outLines() const {
+    std::vector<std::string> lines;
+    std::istringstream stream(out.str());
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
+  }
+  template <class T>
+  T& componentOf(const std::string& name) {
+    return *engine.scene()->find(name)->getComponent<T>();
+  }
+
+  MemorySettingsStore settings;
+  std::ostringstream out;
+  std::ostringstream log;
+  ScriptServices services;
+  RandomSource random{1};
+  Engine engine;
+};
+
+TEST_F(ScriptRunnerTest, DumpsEveryLiveObjectInCreationOrderInWorldValues) {
+  ASSERT_TRUE(engine.start("ScriptTest"));
+  EXPECT_EQ(run("dump\n"), 0);
+  const std::vector<std::string> expected{
+      R"({"name": "Back", "tag": "", "active": true, "pos": [0, 0, 0], "scale": [2, 2, 1]})",
+      R"({"name": "Front", "tag": "", "active": true, "pos": [0, 0, -1], "scale": [1, 1, 1]})",
+      R"({"name": "Hidden", "tag": "", "active": false, "pos": [5, 3, 0], "scale": [1, 1, 1]})",
+      R"({"name": "Plain", "tag": "Info", "active": true, "pos": [-5, 3, 0], "scale": [2, 2, 1], )"
+      R"("text": "<color=red>Say</color> \"hi\"", "picture": null, "material": "panel"})",
+      R"({"name": "Child", "tag": "", "active": true, "pos": [-3, 3, 0.5], "scale": [1, 0.5, 1], )"
+      R"("picture": "digit_7"})",
+      R"({"name": "Effects", "tag": "", "active": true, "pos": [5, -3, 0], "scale": [1, 1, 1]})",
+      R"({"name": "Quit", "tag": "", "active": true, "pos": [-5, -3, 0], "scale": [1, 1, 1]})",
+      R"({"name": "Keys", "tag": "", "active": true, "pos": [7, 4, 0], "scale": [1, 1, 1]})",
+  };
+  EXPECT_EQ(outLines(), expected);
+}
+
+TEST_F(ScriptRunnerTest, DumpsOneObjectActiveOrNotOrSaysItIsMissing) {
+  ASSERT_TRUE(engine.start("ScriptTest"));
+  EXPECT_EQ(run("dump Hidden\ndump Gone\ndump Nope\n"), 0);
+  const std::vector<std::string> expected{
+      R"({"name": "Hidden", "tag": "", "active": false, "pos": [5, 3, 0], "scale": [1, 1, 1]})",
+      R"({"name": "Gone", "missing": true})",
+      R"({"name": "Nope", "missing": true})",
+  };
+  EXPECT_EQ(outLines(), expected);
+}
+
+TEST_F(ScriptRunnerTest, TapsANamedObjectOnlyWhenItIsWhatATapThereWouldHit) {
+  ASSERT_TRUE(engine.start("ScriptTest"));
+  EXPECT_EQ(run("tap Front\ntap Front\n"), 0);
+  EXPECT_EQ(componentOf<TapCounter>("Front").taps, 2);
+
+  const std::vector<std::pair<std::string, std::string>> refused{
+      {"tap Back", R"({"error": "line 1: a tap on \"Back\" hits \"Front\" instead"})"},
+      {"tap Hidden", R"({"error": "line 1: no active object is named \"Hidden\""})"},
+      {"tap Gone", R"({"error": "line 1: no active object is named \"Gone\""})"},
+      {"tap Plain", R"({"error": "line 1: a tap on \"Plain\" hits nothing"})"},
+      {"tap", R"({"error": "line 1: tap needs one object name"})"},
+      {"tap Front Back", R"({"error": "line 1: tap needs one object name"})"},
+  };
+  for (const auto& [line, error] : refused) {
+    out.str("");
+    EXPECT_EQ(run(line + "\ntap Front\n"), 1) << line;
+    EXPECT_EQ(outLines(), std::vector<std::string>{error});
+  }
+  EXPECT_EQ(componentOf<TapCounter>("Back").taps, 0);
+  EXPECT_EQ(componentOf<TapCounter>("Front").taps, 2) << "nothing after a failed line runs";
+}
+
+TEST_F(ScriptRunnerTest, TapsAtScenePoints) {
+  ASSERT_TRUE(engine.start("ScriptTest"));
+  // Inside Back but outside Front; then a point beyond the scene's edge hits nothing.
+  EXPECT_EQ(run("tapat 0.75 -0.75\ntapat 9.5 0\ntapat -0.2 0.2\n"), 0);
+  EXPECT_EQ(componentOf<TapCounter>("Back").taps, 1);
+  EXPECT_EQ(componentOf<TapCounter>("Front").taps, 1);
+  for (const char* bad : {"tapat", "tapat 1", "tapat 1 2 3", "tapat a 1", "tapat 1 nan",
+                          "tapat inf 0", "tapat 1,5 2"}) {
+    out.str("");
+    EXPECT_EQ(run(bad), 1) << bad;
+    EXPECT_NE(out.str().find("tapat needs two numbers"), std::string::npos) << bad;
+  }
+}
+
+TEST_F(ScriptRunnerTest, WaitAdvancesGameTimeExactlyAndRefusesNonsense) {
+  ASSERT_TRUE(engine.start("ScriptTest"));
+  EXPECT_EQ(run("wait 0.25\nwait 0\nwait 1.5\n"), 0);
+  EXPECT_DOUBLE_EQ(engine.now(), 1.75);
+  for (const char* bad : {"wait", "wait -1", "wait -0.001", "wait nan", "wait inf", "wait 1e9",
+                          "wait 3600.5", "wait soon", "wait 1 2", "wait 0x"}) {
+    out.str("");
+    EXPECT_EQ(run(bad), 1) << bad;
+    EXPECT_NE(out.str().find("wait needs a number of seconds from 0 to 3600"), std::string::npos)
+        << bad;
+  }
+  EXPECT_DOUBLE_EQ(engine.now(), 1.75);
+}
+
+TEST_F(ScriptRunnerTest, StoresIntegersAndTextsAndReportsThemAll) {
+  ASSERT_TRUE(engine.start("ScriptTest"));
+  EXPECT_EQ(run("settings\n"
+                "set MS_Level 3\n"
+                "set Neg -7\n"
+                "set Big 99999999999\n"
+                "set Name   hello \"world\"  \n"
+                "set Mixed 12abc\n"
+                "settings\n"),
+            0);
+  EXPECT_EQ(settings.getInt("MS_Level", 0), 3);
+  EXPECT_EQ(settings.getText("Name", ""), "hello \"world\"");
+  const std::vector<std::string> expected{
+      "{}",
+      R"({"Big": "99999999999", "MS_Level": 3, "Mixed": "12abc", "Name": "hello \"world\"", )"
+      R"("Neg": -7})",
+  };
+  EXPECT_EQ(outLines(), expected);
+  for (const char* bad : {"set", "set OnlyKey", "set   "}) {
+    out.str("");
+    EXPECT_EQ(run(bad), 1) << bad;
+    EXPECT_NE(out.str().find("set needs a key and a value"), std::string::npos) << bad;
+  }
+}
+
+TEST_F(ScriptRunnerTest, ShowsTheGamesEffectsAsLines) {
+  ASSERT_TRUE(engine.start("ScriptTest"));
+  EXPECT_EQ(run("tap Effects\n"), 0);
+  const std::vector<std::string> expected{
+      "game output line",
+      R"({"openUrl": "https://example.org/store?id=1&q=\"x\""})",
+  };
+  EXPECT_EQ(outLines(), expected);
+  EXPECT_NE(log.str().find("debug line\n"), std::string::npos);
+  EXPECT_NE(log.str().find("http://example.org/plain"), std::string::npos);
+}
+
+TEST_F(ScriptRunnerTest, QuittingEndsTheRunSuccessfully) {
+  ASSERT_TRUE(engine.start("ScriptTest"));
+  EXPECT_EQ(run("tap Quit\nscene\nbogus\n"), 0);
+  EXPECT_EQ(outLines(), std::vector<std::string>{R"({"quit": true})"});
+}
+
+TEST_F(ScriptRunnerTest, OffersKeysToTheScene) {
+  ASSERT_TRUE(engine.start("ScriptTest"));
+  EXPECT_EQ(run("key 5\nkey Backspace\n"), 0);
+  EXPECT_EQ(componentOf<KeyRecorder>("Keys").keys, (std::vector<std::string>{"5", "Backspace"}));
+  EXPECT_EQ(run("key\n"), 1);
+}
+
+TEST_F(ScriptRunnerTest, SkipsBlankAndCommentLinesAndStopsAtTheFirstBadOne) {
+  ASSERT_TRUE(engine.start("ScriptTest"));
+  EXPECT_EQ(run("# a comment\n\n   \n\tscene\r\n  # indented comment\njump high\nscene\n"), 1);
+  const std::vector<std::string> expected{
+      R"({"scene": "ScriptTest"})",
+      R"({"error": "line 6: unknown command \"jump\""})",
+  };
+  EXPECT_EQ(outLines(), expected);
+  for (const char* bad : {"scene now", "settings all", "dump A B", "Scene", "TAP Front"}) {
+    out.str("");
+    EXPECT_EQ(run(bad), 1) << bad;
+    EXPECT_EQ(out.str().rfind(R"({"error": "line 1: )", 0), 0u) << out.str();
+  }
+}
+
+// Each entry of the collection screen opens its game, or says calmly that it is not built.
+TEST_F(ScriptRunnerTest, CollectionEntriesOpenTheirGameOrSayItIsComing) {
+  for (const auto& game : collectionGames()) {
+    SCOPED_TRACE(game.id);
+    ASSERT_TRUE(engine.start(kCollectionScene));
+    out.str("");
+    std::string entry = "Button_";
+    for (std::size_t i = 0; i < game.id.size(); ++i) {
+      if (game.id[i] == '-') continue;
+      const bool first = i == 0 || game.id[i - 1] == '-';
+      entry += first ? static_cast<char>(game.id[i] - 'a' + 'A') : game.id[i];
+    }
+    EXPECT_EQ(run("scene\ntap " + entry + "\nwait 1\nscene\ndump Label_Status\n"), 0);
+    const auto lines = outLines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], R"({"scene": "Collection"})");
+    if (engine.hasScene(game.landingScene)) {
+      EXPECT_EQ(lines[1], R"({"scene": ")" + game.landingScene + R"("})");
+    } else {
+      ASSERT_EQ(lines.size(), 3u);
+      EXPECT_EQ(lines[1], R"({"scene": "Collection"})");
+      EXPECT_NE(lines[2].find(R"("text": ")" + game.title + " is not built yet"), std::string::npos)
+          << lines[2];
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tapgrid
