@@ -17,8 +17,6 @@ void tapObject(GameObject& object) {
 }
 
 std::optional<std::int32_t> digitOfKey(std::string_view key) {
-  constexpr std::string_view kKeypad = "Keypad ";
-  if (key.substr(0, kKeypad.size()) == kKeypad) key.remove_prefix(kKeypad.size());
   if (key.size() != 1 || key[0] < '1' || key[0] > '9') return std::nullopt;
   return key[0] - '0';
 }

@@ -61,8 +61,8 @@ struct PickerKey {
   bool closes = false;
   std::int32_t value = -1;  // the option's value when it does not close
 };
-// "1"…"9" (also "Keypad 1"…) choose a digit, "Backspace"/"Delete" the clear option,
-// "Escape" closes; other keys do nothing.
+// "1"…"9" choose a digit, "Backspace" or "Delete" the clear option, "Escape" closes;
+// other keys do nothing.
 std::optional<PickerKey> pickerKeyFor(std::string_view key);
 
 // On the picker panel, so it hears keys only while the picker is shown. A key taps

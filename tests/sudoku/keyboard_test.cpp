@@ -35,8 +35,8 @@ TEST_F(SudokuKeyboardTest, ADigitKeyPressesItsOptionLikeATap) {
   EXPECT_EQ(board()[0][0], 7);
 }
 
-TEST_F(SudokuKeyboardTest, ClearKeysAndKeypadDigitsWork) {
-  EXPECT_TRUE(engine.keyPress("Keypad 4"));
+TEST_F(SudokuKeyboardTest, BackspaceAndDeleteChooseTheClearOption) {
+  EXPECT_TRUE(engine.keyPress("4"));
   engine.advance(kPressTime);
   EXPECT_EQ(board()[0][0], 4);
   for (const char* key : {"Backspace", "Delete"}) {
@@ -56,7 +56,7 @@ TEST_F(SudokuKeyboardTest, EscapeClosesWithoutAMove) {
 }
 
 TEST_F(SudokuKeyboardTest, OtherKeysDoNothing) {
-  for (const char* key : {"0", "a", "10", "Keypad 0", "Return", "", "Keypad ", "11"}) {
+  for (const char* key : {"0", "a", "10", "Return", "", "11"}) {
     EXPECT_FALSE(engine.keyPress(key)) << key;
   }
   engine.advance(1.0);
