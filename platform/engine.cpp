@@ -53,6 +53,7 @@ void Engine::replaceScene(const std::string& sceneName) {
 }
 
 void Engine::settle() {
+  if (eventDepth_ > 0) return;
   int loads = 0;
   while (scene_) {
     scene_->runPendingStarts();
@@ -71,30 +72,54 @@ void Engine::settle() {
   }
 }
 
+// Counts nested events, so only the outermost one settles the scene.
+class EventScope {
+ public:
+  explicit EventScope(int& depth) : depth_(depth) { ++depth_; }
+  EventScope(const EventScope&) = delete;
+  EventScope& operator=(const EventScope&) = delete;
+  ~EventScope() { --depth_; }
+
+ private:
+  int& depth_;
+};
+
 GameObject* Engine::tapAt(float x, float y) {
   if (!scene_) return nullptr;
   GameObject* hit = scene_->hitTest(x, y);
-  if (hit != nullptr) {
-    // A handler may add components; walk by index over the list as it was.
-    const std::size_t count = hit->components().size();
-    for (std::size_t i = 0; i < count && hit->activeInHierarchy(); ++i) {
-      hit->components()[i]->onTap();
-    }
+  if (hit != nullptr) tapObject(*hit);
+  return hit;
+}
+
+void Engine::tapObject(GameObject& object) {
+  {
+    const EventScope scope(eventDepth_);
+    deliverTap(object);
   }
   settle();
-  return hit;
+}
+
+void Engine::deliverTap(GameObject& object) {
+  // A handler may add components; walk by index over the list as it was.
+  const std::size_t count = object.components().size();
+  for (std::size_t i = 0; i < count && object.activeInHierarchy(); ++i) {
+    object.components()[i]->onTap();
+  }
 }
 
 bool Engine::keyPress(const std::string& key) {
   if (!scene_) return false;
   bool used = false;
-  // Index loops: a handler may create objects or components.
-  const auto& objects = scene_->objects();
-  for (std::size_t i = 0; i < objects.size() && !used; ++i) {
-    GameObject& object = *objects[i];
-    if (!object.activeInHierarchy()) continue;
-    for (std::size_t c = 0; c < object.components().size() && !used; ++c) {
-      used = object.components()[c]->onKey(key);
+  {
+    const EventScope scope(eventDepth_);
+    // Index loops: a handler may create objects or components.
+    const auto& objects = scene_->objects();
+    for (std::size_t i = 0; i < objects.size() && !used; ++i) {
+      GameObject& object = *objects[i];
+      if (!object.activeInHierarchy()) continue;
+      for (std::size_t c = 0; c < object.components().size() && !used; ++c) {
+        used = object.components()[c]->onKey(key);
+      }
     }
   }
   settle();
@@ -109,7 +134,15 @@ std::optional<double> Engine::nextDeadline() const {
 
 void Engine::advance(double seconds) {
   const GameTicks target = now_ + ticksFromSeconds(seconds);
-  while (routines_.resumeNextDue(target, now_)) settle();
+  for (;;) {
+    bool resumed = false;
+    {
+      const EventScope scope(eventDepth_);
+      resumed = routines_.resumeNextDue(target, now_);
+    }
+    if (!resumed) break;
+    settle();
+  }
   now_ = target;
 }
 

@@ -40,6 +40,8 @@ class Engine {
 
   // Taps the scene point; returns the object hit, if any.
   GameObject* tapAt(float x, float y);
+  // Delivers a tap to the object as if a finger had hit it (keyboard shortcuts use this).
+  void tapObject(GameObject& object);
   // Offers a named key to the active objects' components in creation order, until one uses it.
   bool keyPress(const std::string& key);
   // Advances game time, resuming each due routine at its own due time.
@@ -72,8 +74,11 @@ class Engine {
 
  private:
   void replaceScene(const std::string& sceneName);
-  // Runs pending starts and pending scene loads until nothing is left to do.
+  void deliverTap(GameObject& object);
+  // Runs pending starts and pending scene loads until nothing is left to do; inside a
+  // handler (a key that taps an object) it waits for the outermost event to end.
   void settle();
+  int eventDepth_ = 0;
 
   SettingsStore* settings_;
   Services* services_;

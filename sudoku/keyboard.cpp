@@ -1,20 +1,13 @@
 // The number picker.
 #include "sudoku/keyboard.h"
 
+#include "platform/engine.h"
 #include "platform/visuals.h"
 #include "sudoku/sudoku_manager.h"
 
 namespace tapgrid::sudoku {
 
 namespace {
-
-// What the engine does for a tap that hits the object.
-void tapObject(GameObject& object) {
-  const std::size_t count = object.components().size();
-  for (std::size_t i = 0; i < count && object.activeInHierarchy(); ++i) {
-    object.components()[i]->onTap();
-  }
-}
 
 std::optional<std::int32_t> digitOfKey(std::string_view key) {
   if (key.size() != 1 || key[0] < '1' || key[0] > '9') return std::nullopt;
@@ -78,7 +71,7 @@ bool SudokuKeyboardInput::onKey(const std::string& key) {
                        : options != nullptr ? options->optionWithValue(choice->value)
                                             : nullptr;
   if (target == nullptr || !target->activeInHierarchy()) return false;
-  tapObject(*target);
+  engine().tapObject(*target);
   return true;
 }
 

@@ -91,6 +91,39 @@ TEST_F(SceneTest, SceneLoadWaitsUntilTheTapHasFinished) {
   EXPECT_EQ(engine.sceneName(), "Next");
 }
 
+// A key handler that taps an object (a keyboard shortcut) must not have the scene
+// replaced under it: the load waits for the key event to end.
+class TapsOnKey final : public Component {
+ public:
+  TapsOnKey(std::string target, Trace& trace) : target_(std::move(target)), trace_(trace) {}
+  bool onKey(const std::string& key) override {
+    if (key != "Return") return false;
+    engine().tapObject(*scene().find(target_));
+    trace_.push_back("key handled in " + engine().sceneName());
+    return true;
+  }
+
+ private:
+  std::string target_;
+  Trace& trace_;
+};
+
+TEST_F(SceneTest, KeyThatTapsALoadingButtonReplacesTheSceneOnlyAfterTheKeyEvent) {
+  engine.registerScene("Next", [this](Scene& scene) {
+    scene.createObject("NextObject").addComponent<testing::Recorder>(trace);
+  });
+  startScene([this](Scene& scene) {
+    addButton(scene, "Load", {}, [](GameObject& self) { self.scene().engine().loadScene("Next"); });
+    scene.createObject("Shortcuts").addComponent<TapsOnKey>("Load", trace);
+  });
+  trace.clear();
+  EXPECT_FALSE(engine.keyPress("Escape"));
+  EXPECT_EQ(engine.sceneName(), "Play");
+  EXPECT_TRUE(engine.keyPress("Return"));
+  EXPECT_EQ(trace, (Trace{"key handled in Play", "NextObject.start"}));
+  EXPECT_EQ(engine.sceneName(), "Next");
+}
+
 TEST_F(SceneTest, UnknownSceneNameIsLoggedAndTheSceneStays) {
   Scene& play = startScene([](Scene& scene) {
     addButton(scene, "Load", {},
