@@ -15,10 +15,16 @@ inline GameObject* findFirstTagged(const Scene& scene, const std::string& tag) {
   return scene.findFirstWithTag(tag);
 }
 
+// A component of an object the scene handed over, or none when either is missing.
+template <class T>
+T* componentOf(const GameObject* object) {
+  return object != nullptr ? object->getComponent<T>() : nullptr;
+}
+
 // The controller component on a kept manager object, taken at the moment it is needed.
 template <class Controller>
 Controller* controllerOf(const GameObject* manager) {
-  return manager != nullptr ? manager->getComponent<Controller>() : nullptr;
+  return componentOf<Controller>(manager);
 }
 
 // A tappable whose action goes to the game's controller. Objects placed in a scene look

@@ -17,17 +17,42 @@ AccentLooks registerAccentLooks(LookBook& book, const std::string& game, Rgb acc
   return accentLooks;
 }
 
+TextStyle textStyle(float size, Rgb color, TextAlign align, bool bold) {
+  TextStyle style;
+  style.size = size;
+  style.color = color;
+  style.align = align;
+  style.bold = bold;
+  return style;
+}
+
 GameObject& addBackground(Scene& scene) {
   return addPanel(scene, "Background", {0.0f, 0.0f, kSceneWidth, kSceneHeight, 100.0f},
-                  looks::kBackground);
+                  looks::kBackground, nullptr, 0.0f);
 }
 
 GameObject& addPanel(Scene& scene, std::string name, Box box, const std::string& material,
-                     GameObject* parent) {
+                     GameObject* parent, float corner) {
   GameObject& object = scene.createObject(std::move(name), parent);
   object.setLocalPosition({box.x, box.y, box.z});
   object.setLocalScale({box.width, box.height, 1.0f});
-  object.addComponent<MaterialSlot>(material, material == looks::kBackground ? 0.0f : 0.18f);
+  object.addComponent<MaterialSlot>(material, corner);
+  return object;
+}
+
+GameObject& addChild(Scene& scene, std::string name, GameObject& parent, Box box) {
+  GameObject& child = scene.createObject(std::move(name), &parent);
+  const Vec3 scale = parent.worldScale();
+  auto unscaled = [](float value, float by) { return by == 0.0f ? 0.0f : value / by; };
+  child.setLocalPosition({unscaled(box.x, scale.x), unscaled(box.y, scale.y), box.z});
+  child.setLocalScale({unscaled(box.width, scale.x), unscaled(box.height, scale.y), 1.0f});
+  return child;
+}
+
+GameObject& addPicture(Scene& scene, std::string name, GameObject& parent, Box box,
+                       std::optional<std::string> picture) {
+  GameObject& object = addChild(scene, std::move(name), parent, box);
+  object.addComponent<PictureSlot>(std::move(picture));
   return object;
 }
 

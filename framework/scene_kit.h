@@ -1,6 +1,7 @@
 // Building blocks for scene builders, so every screen of the collection shares one look.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -43,11 +44,22 @@ struct Box {
   float z = 0.0f;
 };
 
+inline constexpr float kPanelCorner = 0.18f;
+
+// A text style in one line: size is the line height as a share of the object's height.
+TextStyle textStyle(float size, Rgb color = *namedColor("black"),
+                    TextAlign align = TextAlign::Centre, bool bold = false);
+
 // A full-view backdrop, farthest back.
 GameObject& addBackground(Scene& scene);
 // A rounded panel with a material.
 GameObject& addPanel(Scene& scene, std::string name, Box box, const std::string& material,
-                     GameObject* parent = nullptr);
+                     GameObject* parent = nullptr, float corner = kPanelCorner);
+// A child placed by offset and size in scene units, whatever the parent's scale.
+GameObject& addChild(Scene& scene, std::string name, GameObject& parent, Box box);
+// A picture object (an empty slot without a picture), placed like addChild.
+GameObject& addPicture(Scene& scene, std::string name, GameObject& parent, Box box,
+                       std::optional<std::string> picture = std::nullopt);
 // A text object; the style's size is a share of the box height.
 GameObject& addLabel(Scene& scene, std::string name, std::string text, Box box, TextStyle style,
                      GameObject* parent = nullptr);

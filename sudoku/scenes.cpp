@@ -46,16 +46,6 @@ constexpr float kPickerHeight = 6.8f;
 constexpr float kOption = 1.3f;
 constexpr float kOptionStep = 1.5f;
 
-TextStyle textStyle(float size, Rgb color = kInk, TextAlign align = TextAlign::Centre,
-                    bool bold = false) {
-  TextStyle style;
-  style.size = size;
-  style.color = color;
-  style.align = align;
-  style.bold = bold;
-  return style;
-}
-
 AccentLooks accentLooks(Scene& scene) {
   return registerAccentLooks(scene.engine().looks(), "sudoku", kAccent);
 }
@@ -77,32 +67,6 @@ void registerLooks(LookBook& book) {
   book.addPicture(looks::kClearPicture, {"\u232b", kAccent, std::nullopt, 0.7f});
 }
 
-// A rounded shape with its own corner radius.
-GameObject& addShape(Scene& scene, std::string name, Box box, const std::string& material,
-                     float corner, GameObject* parent) {
-  GameObject& object = scene.createObject(std::move(name), parent);
-  object.setLocalPosition({box.x, box.y, box.z});
-  object.setLocalScale({box.width, box.height, 1.0f});
-  object.addComponent<MaterialSlot>(material, corner);
-  return object;
-}
-
-// A child placed by its offset and size in scene units, whatever the parent's scale.
-GameObject& addChild(Scene& scene, std::string name, GameObject& parent, Box box) {
-  GameObject& child = scene.createObject(std::move(name), &parent);
-  const Vec3 scale = parent.worldScale();
-  child.setLocalPosition({box.x / scale.x, box.y / scale.y, box.z});
-  child.setLocalScale({box.width / scale.x, box.height / scale.y, 1.0f});
-  return child;
-}
-
-GameObject& addPicture(Scene& scene, std::string name, GameObject& parent, Box box,
-                       std::optional<std::string> picture = std::nullopt) {
-  GameObject& object = addChild(scene, std::move(name), parent, box);
-  object.addComponent<PictureSlot>(std::move(picture));
-  return object;
-}
-
 // ---- Play scene ----
 
 // Centre offsets of the nine columns from the board centre, left to right; rows use
@@ -119,14 +83,14 @@ std::array<float, 9> lineOffsets() {
 
 void addBoardBackdrop(Scene& scene, GameObject& board) {
   const float frame = kBoardSpan + 2 * kFramePad;
-  addShape(scene, "Board_Frame", {0.0f, 0.0f, frame, frame, 0.2f}, looks::kBoardFrameMaterial,
-           0.22f, &board);
+  addPanel(scene, "Board_Frame", {0.0f, 0.0f, frame, frame, 0.2f}, looks::kBoardFrameMaterial,
+           &board, 0.22f);
   const auto offsets = lineOffsets();
   for (std::size_t r = 0; r < 3; ++r) {
     for (std::size_t c = 0; c < 3; ++c) {
-      addShape(scene, "Box_" + std::to_string(r) + "_" + std::to_string(c),
+      addPanel(scene, "Box_" + std::to_string(r) + "_" + std::to_string(c),
                {offsets[c * 3 + 1], -offsets[r * 3 + 1], kBoxSpan, kBoxSpan, 0.1f},
-               looks::kBoxMaterial, kCellCorner, &board);
+               looks::kBoxMaterial, &board, kCellCorner);
     }
   }
 }
@@ -134,7 +98,7 @@ void addBoardBackdrop(Scene& scene, GameObject& board) {
 GameObject& addCell(Scene& scene, GameObject& row, std::size_t r, std::size_t c, float x) {
   const std::string name = "Cell_" + std::to_string(r) + "_" + std::to_string(c);
   GameObject& cell =
-      addShape(scene, name, {x, 0.0f, kCell, kCell}, looks::kOpenCellMaterial, kCellCorner, &row);
+      addPanel(scene, name, {x, 0.0f, kCell, kCell}, looks::kOpenCellMaterial, &row, kCellCorner);
   cell.setTappable(true);
   auto& element = cell.addComponent<GridElement>();
   element.myChild = &addPicture(scene, name + "_Digit", cell, {0.0f, 0.0f, kCell, kCell, -0.02f});
@@ -283,8 +247,8 @@ GameObject& addPicker(Scene& scene, const AccentLooks& accent) {
 }
 
 GameObject& addSelectionMark(Scene& scene) {
-  GameObject& mark = addShape(scene, "Selection", {0.0f, 0.0f, kCell, kCell},
-                              looks::kSelectedCellMaterial, kCellCorner, nullptr);
+  GameObject& mark = addPanel(scene, "Selection", {0.0f, 0.0f, kCell, kCell},
+                              looks::kSelectedCellMaterial, nullptr, kCellCorner);
   mark.setActive(false);
   return mark;
 }
@@ -317,15 +281,15 @@ void addEmblem(Scene& scene, float centreY) {
   constexpr std::array<int, 9> kDigits{5, -1, 3, -1, 7, -1, 1, -1, 9};
   constexpr float kTile = 0.5f;
   constexpr float kStep = 0.56f;
-  addShape(scene, "Emblem", {0.0f, centreY, 3 * kStep + 0.1f, 3 * kStep + 0.1f, 0.1f},
-           looks::kBoardFrameMaterial, 0.12f, nullptr);
+  addPanel(scene, "Emblem", {0.0f, centreY, 3 * kStep + 0.1f, 3 * kStep + 0.1f, 0.1f},
+           looks::kBoardFrameMaterial, nullptr, 0.12f);
   for (std::size_t i = 0; i < kDigits.size(); ++i) {
     const float x = kStep * static_cast<float>(static_cast<int>(i % 3) - 1);
     const float y = centreY - kStep * static_cast<float>(static_cast<int>(i / 3) - 1);
     const bool given = kDigits[i] > 0;
     GameObject& tile =
-        addShape(scene, "Emblem_" + std::to_string(i), {x, y, kTile, kTile},
-                 given ? looks::kPrefilledCellMaterial : looks::kOpenCellMaterial, 0.06f, nullptr);
+        addPanel(scene, "Emblem_" + std::to_string(i), {x, y, kTile, kTile},
+                 given ? looks::kPrefilledCellMaterial : looks::kOpenCellMaterial, nullptr, 0.06f);
     if (given) {
       addPicture(scene, "Emblem_" + std::to_string(i) + "_Digit", tile,
                  {0.0f, 0.0f, kTile, kTile, -0.01f}, looks::digitPicture(kDigits[i]));

@@ -115,15 +115,15 @@ Grid SudokuManager::getGridCurrentValues() const {
 }
 
 MainGrid* SudokuManager::board() const {
-  return controllerOf<MainGrid>(gridObj);
+  return componentOf<MainGrid>(gridObj);
 }
 
 Sudoku_GameInfo* SudokuManager::infoPanel() const {
-  return controllerOf<Sudoku_GameInfo>(gameInfo);
+  return componentOf<Sudoku_GameInfo>(gameInfo);
 }
 
 MessageView* SudokuManager::message() const {
-  return controllerOf<MessageView>(messageView);
+  return componentOf<MessageView>(messageView);
 }
 
 void SudokuManager::changeLevel(std::int32_t newLevel) {
