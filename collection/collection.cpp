@@ -61,8 +61,10 @@ void buildCollection(Scene& scene) {
   const auto& games = collectionGames();
   for (std::size_t i = 0; i < games.size(); ++i) {
     const float y = 1.1f - 1.25f * static_cast<float>(i);
+    // Games still to come look quieter, so the player sees at once what is playable.
+    const bool built = scene.engine().hasScene(games[i].landingScene);
     addButton<CollectionEntry>(scene, entryName(games[i]), games[i].title, {0.0f, y, 7.0f, 1.05f},
-                               accent.filled, games[i], &status);
+                               built ? accent.filled : accent.quiet, games[i], &status);
   }
 }
 
