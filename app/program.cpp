@@ -1,6 +1,7 @@
 // Running the program: the command line, then a window, a screenshot, a script or a listing.
 #include "app/program.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <vector>

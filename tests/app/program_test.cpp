@@ -3,8 +3,6 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "app/renderer.h"
 #include "app/sdl_handles.h"
 #include "app/viewport.h"
@@ -62,8 +60,12 @@ TEST(ProgramTest, HelpAndVersionGoToStandardOutput) {
   EXPECT_EQ(help.err, "");
   const ProgramRun version = runTapgrid({"--version"}, scratch);
   EXPECT_EQ(version.exitCode, 0);
-  EXPECT_TRUE(std::regex_match(version.out, std::regex("tapgrid [0-9]+\\.[0-9]+\\.[0-9]+\n")))
-      << version.out;
+  // "tapgrid 1.2.3" and nothing else.
+  const std::string number = version.out.substr(std::min(version.out.size(), std::size_t{8}));
+  EXPECT_EQ(version.out.rfind("tapgrid ", 0), 0u) << version.out;
+  EXPECT_EQ(number.find_first_not_of("0123456789.\n"), std::string::npos) << version.out;
+  EXPECT_EQ(std::count(number.begin(), number.end(), '.'), 2) << version.out;
+  EXPECT_EQ(linesOf(version.out).size(), 1u);
   EXPECT_EQ(version.err, "");
 }
 
