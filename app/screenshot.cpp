@@ -1,8 +1,7 @@
-// Screenshots: a software renderer on a plain surface, saved with SDL_image.
+// Screenshots: a software renderer on a plain surface, saved as PNG.
 #include "app/screenshot.h"
 
-#include <SDL2/SDL_image.h>
-
+#include "app/png_writer.h"
 #include "app/renderer.h"
 
 namespace tapgrid {
@@ -37,10 +36,9 @@ std::string writeScreenshot(const Engine& engine, PixelSize size,
   std::string error;
   const SurfacePtr image = renderOffscreen(engine.drawList(), engine.looks(), size, error);
   if (!image) return error;
-  if (IMG_SavePNG(image.get(), file.string().c_str()) != 0) {
-    return "cannot write " + file.string() + ": " + IMG_GetError();
-  }
-  return {};
+  // Made as SDL_PIXELFORMAT_RGB888: one 0x00RRGGBB word per pixel.
+  return writePng(
+      {image->w, image->h, image->pitch, static_cast<const std::uint8_t*>(image->pixels)}, file);
 }
 
 }  // namespace tapgrid

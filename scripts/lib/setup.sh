@@ -5,7 +5,7 @@ repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
 # Everything the build, the tests and the desktop program need from Debian.
 tapgrid_packages=(
-  cmake g++ make pkg-config
+  cmake g++ make pkg-config zlib1g-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
   libgtest-dev libbenchmark-dev
   clang-14 libc++-14-dev libc++abi-14-dev
