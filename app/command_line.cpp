@@ -65,16 +65,6 @@ std::optional<Int> parseWhole(std::string_view text) {
   return value;
 }
 
-std::optional<PixelSize> parseSize(std::string_view text, int maxSide) {
-  const std::size_t cross = text.find('x');
-  if (cross == std::string_view::npos) return std::nullopt;
-  const auto width = parseWhole<int>(text.substr(0, cross));
-  const auto height = parseWhole<int>(text.substr(cross + 1));
-  if (!width || !height) return std::nullopt;
-  if (*width < 1 || *height < 1 || *width > maxSide || *height > maxSide) return std::nullopt;
-  return PixelSize{*width, *height};
-}
-
 std::string gameIds() {
   std::string ids;
   for (const auto& game : collectionGames()) ids += (ids.empty() ? "" : ", ") + game.id;
@@ -191,7 +181,7 @@ std::string readValues(const GivenFlags& given, Options& options) {
     }
   }
   if (const auto window = given.find("window"); window != given.end()) {
-    const auto size = parseSize(window->second, kMaxWindowSide);
+    const auto size = parsePixelSize(window->second, kMaxWindowSide);
     if (!size) {
       return "--window needs WIDTHxHEIGHT in pixels (1 to " + std::to_string(kMaxWindowSide) +
              " each), not " + inQuotes(window->second);
@@ -199,7 +189,7 @@ std::string readValues(const GivenFlags& given, Options& options) {
     options.windowSize = *size;
   }
   if (const auto size = given.find("size"); size != given.end()) {
-    const auto parsed = parseSize(size->second, kMaxScreenshotSide);
+    const auto parsed = parsePixelSize(size->second, kMaxScreenshotSide);
     if (!parsed) {
       return "--size needs WIDTHxHEIGHT in pixels (1 to " + std::to_string(kMaxScreenshotSide) +
              " each), not " + inQuotes(size->second);
@@ -217,6 +207,16 @@ std::string readValues(const GivenFlags& given, Options& options) {
 }
 
 }  // namespace
+
+std::optional<PixelSize> parsePixelSize(std::string_view text, int maxSide) {
+  const std::size_t cross = text.find('x');
+  if (cross == std::string_view::npos) return std::nullopt;
+  const auto width = parseWhole<int>(text.substr(0, cross));
+  const auto height = parseWhole<int>(text.substr(cross + 1));
+  if (!width || !height) return std::nullopt;
+  if (*width < 1 || *height < 1 || *width > maxSide || *height > maxSide) return std::nullopt;
+  return PixelSize{*width, *height};
+}
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
   GivenFlags given;
@@ -264,7 +264,7 @@ std::string helpText() {
          "\n"
          "Script commands, one a line (# starts a comment):\n"
          "  tap NAME, tapat X Y, key NAME, wait SECONDS, dump [NAME], scene, settings,\n"
-         "  set KEY VALUE\n"
+         "  set KEY VALUE, screenshot FILE.png [WxH]\n"
          "\n"
          "Exit status: 0 on success, 1 when a script command fails, 2 for a bad command line.\n";
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tapgrid {
@@ -44,6 +45,9 @@ struct ParsedCommandLine {
 
 // `arguments` excludes the program name. --help and --version end the parse where they stand.
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments);
+
+// "WIDTHxHEIGHT" with both sides from 1 to maxSide.
+std::optional<PixelSize> parsePixelSize(std::string_view text, int maxSide);
 
 std::string helpText();
 std::string versionText();

@@ -48,7 +48,7 @@ int runScript(const Options& options) {
     return fail(error, kBadCommandLine);
   }
   std::istream& input = options.scriptFile == "-" ? std::cin : file;
-  return ScriptRunner(session.engine(), std::cout).run(input);
+  return ScriptRunner(session.engine(), std::cout, writeScreenshot).run(input);
 }
 
 int takeScreenshot(const Options& options) {

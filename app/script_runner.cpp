@@ -144,6 +144,7 @@ ScriptRunner::Outcome ScriptRunner::dispatch(std::string_view command, std::stri
   if (command == "scene") return reportScene(rest);
   if (command == "settings") return reportSettings(rest);
   if (command == "set") return store(rest);
+  if (command == "screenshot") return takeScreenshot(rest);
   return Failure{"unknown command " + inQuotes(command)};
 }
 
@@ -244,6 +245,24 @@ ScriptRunner::Outcome ScriptRunner::store(std::string_view rest) {
 
 void ScriptRunner::print(const std::string& jsonLine) {
   out_ << jsonLine << std::endl;
+}
+
+ScriptRunner::Outcome ScriptRunner::takeScreenshot(std::string_view rest) {
+  const auto arguments = words(rest);
+  if (arguments.empty() || arguments.size() > 2) return Failure{"screenshot needs FILE [WxH]"};
+  PixelSize size = kDefaultWindowSize;
+  if (arguments.size() == 2) {
+    const auto parsed = parsePixelSize(arguments[1], kMaxScreenshotSide);
+    if (!parsed) return Failure{"screenshot size must be WIDTHxHEIGHT, e.g. 1280x720"};
+    size = *parsed;
+  }
+  if (!screenshot_) return Failure{"screenshots are not available in this run"};
+  const std::string file(arguments[0]);
+  if (const std::string error = screenshot_(engine_, size, file); !error.empty()) {
+    return Failure{error};
+  }
+  print(JsonObject().text("screenshot", file).str());
+  return std::nullopt;
 }
 
 }  // namespace tapgrid

@@ -40,11 +40,17 @@ constexpr Vec3 kBoardCentre{3.95f, 0.0f, 0.0f};
 constexpr float kSideX = -4.75f;
 constexpr float kSideWidth = 7.3f;
 
-// The picker covers the buttons while it is open; nearer than everything else.
-constexpr Vec3 kPickerCentre{kSideX, -1.35f, -2.0f};
-constexpr float kPickerHeight = 6.8f;
-constexpr float kOption = 1.3f;
-constexpr float kOptionStep = 1.5f;
+// The picker opens below the buttons, over the message and the tip, so Hint and Reset
+// stay in reach while it is open; nearer than everything else. Two rows of five:
+// 1-5, then 6-9 and Clear.
+constexpr Vec3 kPickerCentre{kSideX, -3.3f, -2.0f};
+constexpr float kPickerHeight = 3.3f;
+constexpr float kOptionWidth = 1.26f;
+constexpr float kOptionHeight = 1.0f;
+constexpr float kOptionStepX = 1.4f;
+constexpr float kOptionStepY = 1.12f;
+constexpr float kFirstOptionRowY = 0.12f;
+constexpr float kPickerTitleY = 1.12f;
 
 AccentLooks accentLooks(Scene& scene) {
   return registerAccentLooks(scene.engine().looks(), "sudoku", kAccent);
@@ -198,27 +204,31 @@ GameObject& addOption(Scene& scene, GameObject& picker, std::string name, Box bo
   return option;
 }
 
+// Slot 0-9 of the two option rows: its centre in the picker.
+Vec3 optionSlot(int slot) {
+  const float x = kOptionStepX * static_cast<float>(slot % 5 - 2);
+  const float y = kFirstOptionRowY - kOptionStepY * static_cast<float>(slot / 5);
+  return {x, y, -0.1f};
+}
+
 GameObject& addDigitOption(Scene& scene, GameObject& picker, int digit, const ButtonLook& look) {
-  const float x = kOptionStep * static_cast<float>((digit - 1) % 3 - 1);
-  const float y = kOptionStep - kOptionStep * static_cast<float>((digit - 1) / 3);
+  const Vec3 at = optionSlot(digit - 1);
   const std::string name = "Option_" + std::to_string(digit);
-  GameObject& option = addOption(scene, picker, name, {x, y, kOption, kOption, -0.1f}, look);
+  GameObject& option =
+      addOption(scene, picker, name, {at.x, at.y, kOptionWidth, kOptionHeight, at.z}, look);
   auto& element = option.addComponent<KeyboardElement>();
-  element.myChild =
-      &addPicture(scene, name + "_Picture", option, {0.0f, 0.0f, kOption, kOption, -0.01f});
+  element.myChild = &addPicture(scene, name + "_Picture", option,
+                                {0.0f, 0.0f, kOptionHeight, kOptionHeight, -0.01f});
   return option;
 }
 
 GameObject& addClearOption(Scene& scene, GameObject& picker, const ButtonLook& look) {
-  const float width = 2 * kOptionStep + kOption;
-  GameObject& option =
-      addOption(scene, picker, "Option_Clear", {0.0f, -2.8f, width, 0.9f, -0.1f}, look);
+  const Vec3 at = optionSlot(9);
+  GameObject& option = addOption(scene, picker, "Option_Clear",
+                                 {at.x, at.y, kOptionWidth, kOptionHeight, at.z}, look);
   auto& element = option.addComponent<KeyboardElement>();
   element.myChild = &addPicture(scene, "Option_Clear_Picture", option,
-                                {-0.75f, 0.0f, 0.9f, 0.9f, -0.01f}, looks::kClearPicture);
-  GameObject& caption =
-      addChild(scene, "Option_Clear_Caption", option, {0.45f, 0.0f, 1.6f, 0.9f, -0.01f});
-  caption.addComponent<TextLabel>("Clear", textStyle(0.5f, kAccent, TextAlign::Centre, true));
+                                {0.0f, 0.0f, 0.8f, 0.8f, -0.01f}, looks::kClearPicture);
   return option;
 }
 
@@ -229,9 +239,9 @@ GameObject& addPicker(Scene& scene, const AccentLooks& accent) {
   GameObject& backdrop = addPanel(scene, "Picker_Backdrop", {0.0f, 0.0f, kSideWidth, kPickerHeight},
                                   tapgrid::looks::kPanel, &picker);
   backdrop.setTappable(true);
-  addLabel(scene, "Picker_Title", "Choose a digit", {-0.6f, 2.8f, 5.4f, 0.8f, -0.1f},
-           textStyle(0.6f, kInk, TextAlign::Left, true), &picker);
-  GameObject& close = addPanel(scene, "Picker_Close", {2.95f, 2.8f, 0.9f, 0.9f, -0.1f},
+  addLabel(scene, "Picker_Title", "Choose a digit", {-0.6f, kPickerTitleY, 5.4f, 0.7f, -0.1f},
+           textStyle(0.75f, kInk, TextAlign::Left, true), &picker);
+  GameObject& close = addPanel(scene, "Picker_Close", {2.85f, kPickerTitleY, 1.1f, 0.9f, -0.1f},
                                accent.quiet.material, &picker);
   close.setTappable(true);
   close.addComponent<TextLabel>("\u2715", textStyle(0.55f, kAccent, TextAlign::Centre, true));

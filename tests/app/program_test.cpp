@@ -233,6 +233,38 @@ TEST_F(ScreenshotTest, TheCollectionScreenShowsItsBackgroundButtonsAndTitle) {
   }
 }
 
+TEST_F(ScreenshotTest, AScriptPhotographsTheSceneAsPlayHasLeftIt) {
+  const auto file = scratch.path() / "picker.png";
+  const ProgramRun run = runTapgrid(
+      {"--headless", "--script", "-", "--settings", (scratch.path() / "settings").string()},
+      scratch,
+      "tap Button_Sudoku\nwait 0.3\ntap Button_Play\nwait 0.3\ntap Cell_0_0\nwait 0.3\n"
+      "screenshot " +
+          file.string() + " 640x360\nscreenshot " + file.string() + " 0x0\n");
+  EXPECT_EQ(run.exitCode, 1) << run.err;
+  const auto lines = linesOf(run.out);
+  ASSERT_EQ(lines.size(), 2u) << run.out;
+  EXPECT_EQ(lines[0], "{\"screenshot\": \"" + file.string() + "\"}");
+  EXPECT_NE(lines[1].find("\"error\""), std::string::npos);
+
+  SurfacePtr raw(IMG_Load(file.string().c_str()));
+  ASSERT_TRUE(raw) << IMG_GetError();
+  const SurfacePtr image(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGB888, 0));
+  ASSERT_EQ(image->w, 640);
+  ASSERT_EQ(image->h, 360);
+  // The cell the picker was opened for carries the selection mark.
+  Engine& engine = model.engine();
+  engine.tapObject(*engine.scene()->find("Button_Sudoku"));
+  engine.advance(0.3);
+  engine.tapObject(*engine.scene()->find("Button_Play"));
+  engine.advance(0.3);
+  const Vec3 cell = engine.scene()->find("Cell_0_0")->worldPosition();
+  const MaterialLook* selected = engine.looks().material("sudoku_cell_selected");
+  ASSERT_NE(selected, nullptr);
+  const PixelPoint centre = Viewport(640, 360).toPixels(cell.x, cell.y);
+  EXPECT_EQ(at(image.get(), centre.x, centre.y), selected->fill);
+}
+
 TEST_F(ScreenshotTest, AFileThatCannotBeWrittenIsReportedNotHidden) {
   const ProgramRun run =
       runTapgrid({"--screenshot", (scratch.path() / "no" / "such" / "folder.png").string(),

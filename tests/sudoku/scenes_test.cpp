@@ -56,20 +56,20 @@ TEST_F(SudokuScenesTest, EveryScreenDrawsOnlyRegisteredLooks) {
   expectEveryLookKnown();
 }
 
-TEST_F(SudokuScenesTest, TheOpenPickerShieldsTheButtonsButNotTheBoard) {
+TEST_F(SudokuScenesTest, TheOpenPickerLeavesTheButtonsAndTheBoardInReach) {
   startPlay();
   tapAndWait(cellName(0, 0));
-  for (const char* name : {"Button_Verify", "Button_Hint", "Button_Reset", "Button_Home"}) {
+  ASSERT_TRUE(shown("NumberPicker"));
+  for (const char* name : {"Button_Verify", "Button_Hint", "Button_Previous", "Button_Next",
+                           "Button_Reset", "Button_Home", "Cell_8_8"}) {
     const Vec3 centre = object(name).worldPosition();
-    const GameObject* hit = engine.tapAt(centre.x, centre.y);
-    while (hit != nullptr && hit != &object("NumberPicker")) hit = hit->parent();
-    EXPECT_NE(hit, nullptr) << name << " is not covered by the picker";
+    EXPECT_EQ(engine.scene()->hitTest(centre.x, centre.y), &object(name)) << name;
   }
-  engine.advance(1.0);
-  EXPECT_FALSE(shown("MessageView"));
-  EXPECT_EQ(engine.sceneName(), kPlayScene);
   tapAndWait(cellName(8, 8));
   EXPECT_EQ(manager().getOpenedCell()->x(), 8);
+  // A hint closes the open picker, as the picker's own close button would.
+  tapAndWait("Button_Hint");
+  EXPECT_FALSE(shown("NumberPicker"));
 }
 
 TEST_F(SudokuScenesTest, GivenAndOpenCellsDifferInFill) {

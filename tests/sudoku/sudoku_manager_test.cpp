@@ -178,7 +178,7 @@ TEST_F(SudokuManagerTest, AFullBoardGetsNoHintButThePickerStillCloses) {
   const std::size_t logSize = services.logLines.size();
   tapAndWait(cellName(0, 0));
   ASSERT_TRUE(shown("NumberPicker"));
-  manager().ButtonCLicked(ButtonType::hint);  // the open picker covers the hint button
+  tapAndWait("Button_Hint");
   EXPECT_FALSE(shown("NumberPicker"));
   EXPECT_EQ(board(), before);
   EXPECT_EQ(services.logLines.size(), logSize);
