@@ -16,6 +16,8 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/utf8.h"
+
 namespace tapgrid {
 
 namespace fs = std::filesystem;
@@ -47,35 +49,6 @@ bool isSafeKey(std::string_view key) {
   return true;
 }
 
-// Length of the well-formed UTF-8 sequence that `text` starts with; 0 when it starts with none
-// (stray continuation, overlong form, surrogate, beyond U+10FFFF, cut short).
-std::size_t utf8Length(std::string_view text) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(0);
-  if (lead < 0x80) return 1;
-  std::size_t length = 0;
-  unsigned char low = 0x80;
-  unsigned char high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
-  for (std::size_t i = 2; i < length; ++i) {
-    if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
-  }
-  return length;
-}
-
 bool isControl(unsigned char c) {
   return c < 0x20 || c == 0x7F;
 }
@@ -93,7 +66,7 @@ std::string quote(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size()) {
     const auto c = static_cast<unsigned char>(text[i]);
-    const std::size_t length = utf8Length(text.substr(i));
+    const std::size_t length = utf8SequenceLength(text.substr(i));
     if (c == '"' || c == '\\') {
       out += '\\';
       out += static_cast<char>(c);
@@ -139,7 +112,7 @@ std::string checkCharacters(std::string_view line) {
       continue;
     }
     if (isControl(c)) return "control character";
-    const std::size_t length = utf8Length(line.substr(i));
+    const std::size_t length = utf8SequenceLength(line.substr(i));
     if (length == 0) return "text that is not UTF-8";
     i += length;
   }

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine_fixture.h"
 #include "platform/visuals.h"
+#include "tests/support/engine_fixture.h"
 
 namespace tapgrid {
 namespace {
@@ -54,7 +54,7 @@ TEST(GridGeometry, NoCellsBelowSizeOne) {
   }
 }
 
-class LayoutGridTest : public testing::EngineTest {
+class LayoutGridTest : public testing::EngineFixture {
  protected:
   // Lays out an n x n board on a fresh scene, naming cells by the position they receive.
   void layOut(int n, GridBounds bounds, float z) {

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "engine_fixture.h"
 #include "framework/scene_kit.h"
 #include "platform/visuals.h"
+#include "tests/support/engine_fixture.h"
 
 namespace tapgrid {
 namespace {
 
-class InfoPanelTest : public testing::EngineTest {
+class InfoPanelTest : public testing::EngineFixture {
  protected:
   void SetUp() override {
     startScene([this](Scene& scene) {

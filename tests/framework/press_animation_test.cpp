@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine_fixture.h"
 #include "framework/manager_lookup.h"
 #include "framework/scene_button.h"
 #include "platform/visuals.h"
+#include "tests/support/engine_fixture.h"
 
 namespace tapgrid {
 namespace {
@@ -42,7 +42,7 @@ void expectScale(const GameObject& object, float expected) {
   EXPECT_FLOAT_EQ(scale.z, expected);
 }
 
-class PressAnimationTest : public testing::EngineTest {
+class PressAnimationTest : public testing::EngineFixture {
  protected:
   // A scene with `managers` objects tagged "Manager" and one button at the origin.
   void buildScene(int managers) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "tests/support/engine_fixture.h"
 
 namespace tapgrid::testing {
 
@@ -34,19 +35,11 @@ class TapAction final : public Component {
   std::function<void(GameObject&)> action_;
 };
 
-class EngineTest : public ::testing::Test {
+// Engine tests name their scene "Play" and keep a trace of starts and taps.
+class EngineTest : public EngineFixture {
  protected:
-  // Registers the builder under `name` and makes it the running scene.
   Scene& startScene(SceneBuilder builder, const std::string& name = "Play") {
-    engine.registerScene(name, std::move(builder));
-    EXPECT_TRUE(engine.start(name));
-    return *engine.scene();
-  }
-
-  GameObject& object(const std::string& name) const {
-    GameObject* found = engine.scene()->find(name);
-    if (found == nullptr) ADD_FAILURE() << "no object " << name;
-    return *found;
+    return EngineFixture::startScene(std::move(builder), name);
   }
 
   // A tappable object at the given place that runs `action` inside a real tap.
@@ -59,15 +52,6 @@ class EngineTest : public ::testing::Test {
     return button;
   }
 
-  GameObject* tapOn(const GameObject& target) {
-    const Vec3 centre = target.worldPosition();
-    return engine.tapAt(centre.x, centre.y);
-  }
-
-  MemorySettingsStore settings;
-  RecordingServices services;
-  RandomSource random{20240611u};
-  Engine engine{settings, services, random};
   std::vector<std::string> trace;
 };
 

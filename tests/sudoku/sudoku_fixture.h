@@ -17,13 +17,14 @@
 #include "sudoku/sudoku_constants.h"
 #include "sudoku/sudoku_data.h"
 #include "sudoku/sudoku_manager.h"
+#include "tests/support/engine_fixture.h"
 
 namespace tapgrid::sudoku::testing {
 
 // Every Sudoku tap acts 0.2 s after it lands, the landing buttons after 0.15 s.
 inline constexpr double kPressTime = 0.2;
 
-class SudokuTest : public ::testing::Test {
+class SudokuTest : public tapgrid::testing::EngineFixture {
  protected:
   SudokuTest() { registerScenes(engine); }
 
@@ -32,14 +33,6 @@ class SudokuTest : public ::testing::Test {
     ASSERT_TRUE(engine.start(kPlayScene));
   }
 
-  GameObject& object(const std::string& name) const {
-    GameObject* found = engine.scene()->find(name);
-    if (found == nullptr) {
-      ADD_FAILURE() << "no object " << name;
-      std::abort();
-    }
-    return *found;
-  }
   static std::string cellName(int row, int column) {
     return "Cell_" + std::to_string(row) + "_" + std::to_string(column);
   }
@@ -87,11 +80,6 @@ class SudokuTest : public ::testing::Test {
   static Grid answerOf(int level) {
     return SudokuConstants::getGridFromString(bank().getAnswer(level));
   }
-
-  MemorySettingsStore settings;
-  RecordingServices services;
-  RandomSource random{7u};
-  Engine engine{settings, services, random};
 };
 
 }  // namespace tapgrid::sudoku::testing
