@@ -327,7 +327,7 @@ void buildLanding(Scene& scene) {
 constexpr std::array<const char*, 7> kRules{{
     "Fill every empty cell with a digit from 1 to 9.",
     "Each row, column and 3\u00d73 box holds every digit once.",
-    "Tap an empty cell, then pick a digit or Clear.",
+    "Tap an empty cell, then pick a digit, or \u232b to clear it.",
     "Shaded cells are given and cannot be changed.",
     "Verify checks the board; Hint fills the first empty cell.",
     "Reset starts again; Previous and Next change the puzzle.",
