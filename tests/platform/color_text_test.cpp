@@ -25,6 +25,9 @@ struct MarkupCase {
   std::string text;
   std::vector<TextRun> runs;
 };
+void PrintTo(const MarkupCase& c, std::ostream* out) {
+  *out << c.what;
+}
 
 class ColorTagTest : public ::testing::TestWithParam<MarkupCase> {};
 

@@ -236,6 +236,9 @@ struct BadFile {
   // Puts the bad thing at the path; returns the bytes when it is a plain file.
   std::function<std::optional<std::string>(const fs::path&)> make;
 };
+void PrintTo(const BadFile& c, std::ostream* out) {
+  *out << c.what;
+}
 
 BadFile badText(std::string what, std::string contents) {
   return {std::move(what), [contents](const fs::path& path) -> std::optional<std::string> {
@@ -341,6 +344,9 @@ struct GoodFile {
   std::string contents;
   SettingMap values;
 };
+void PrintTo(const GoodFile& c, std::ostream* out) {
+  *out << c.what;
+}
 
 class ValidSettingsTest : public SettingsFileTest,
                           public ::testing::WithParamInterface<GoodFile> {};
@@ -444,6 +450,9 @@ struct PathCase {
   const char* home;
   std::optional<fs::path> expected;
 };
+void PrintTo(const PathCase& c, std::ostream* out) {
+  *out << c.what;
+}
 
 class DefaultSettingsPathTest : public ::testing::TestWithParam<PathCase> {};
 

@@ -154,6 +154,9 @@ struct StopCase {
   std::string what;
   std::function<void(GameObject& runner)> stop;
 };
+void PrintTo(const StopCase& c, std::ostream* out) {
+  *out << c.what;
+}
 
 class RoutineStopTest : public RoutineTest, public ::testing::WithParamInterface<StopCase> {};
 
@@ -214,6 +217,9 @@ struct LastStepCase {
   std::function<void(GameObject& runner)> act;
   std::string sceneAfter;
 };
+void PrintTo(const LastStepCase& c, std::ostream* out) {
+  *out << c.what;
+}
 
 class RoutineLastStepTest : public RoutineTest,
                             public ::testing::WithParamInterface<LastStepCase> {};

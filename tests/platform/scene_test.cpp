@@ -156,6 +156,9 @@ struct HitCase {
   float y;
   std::string expected;  // empty: nothing is hit
 };
+void PrintTo(const HitCase& c, std::ostream* out) {
+  *out << c.what;
+}
 
 class HitTest : public testing::EngineTest, public ::testing::WithParamInterface<HitCase> {};
 

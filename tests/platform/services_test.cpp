@@ -38,6 +38,9 @@ struct RangeCase {
   int low;
   int high;
 };
+void PrintTo(const RangeCase& c, std::ostream* out) {
+  *out << "[" << c.low << ", " << c.high << ")";
+}
 
 class RandomRangeTest : public ::testing::TestWithParam<RangeCase> {};
 
