@@ -37,9 +37,13 @@ ensure_packages() {
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# configure_and_build PRESET: configures with the CMake preset and builds all targets.
+# configure_and_build PRESET [TARGET…]: configures with the CMake preset and builds the
+# targets (all of them when none is named).
 configure_and_build() {
   local preset="$1"
+  shift
+  local targets=()
+  [ "$#" -gt 0 ] && targets=(--target "$@")
   cmake --preset "$preset" -S "$repo_root" >/dev/null
-  cmake --build --preset "$preset" -j "$(nproc)"
+  cmake --build --preset "$preset" -j "$(nproc)" "${targets[@]}"
 }
