@@ -32,17 +32,7 @@ class CollectionEntry final : public Tappable {
 };
 
 std::string entryName(const GameEntry& game) {
-  std::string name = "Button_";
-  bool upper = true;
-  for (const char c : game.id) {
-    if (c == '-') {
-      upper = true;
-      continue;
-    }
-    name += upper ? static_cast<char>(c - 'a' + 'A') : c;
-    upper = false;
-  }
-  return name;
+  return "Button_" + camelCaseId(game.id);
 }
 
 void buildCollection(Scene& scene) {
@@ -79,6 +69,20 @@ const std::vector<GameEntry>& collectionGames() {
       {"tic-tac-toe", "Tic-Tac-Toe", "TicTacToe_Level"},
   };
   return games;
+}
+
+std::string camelCaseId(std::string_view gameId) {
+  std::string name;
+  bool upper = true;
+  for (const char c : gameId) {
+    if (c == '-') {
+      upper = true;
+      continue;
+    }
+    name += upper && c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    upper = false;
+  }
+  return name;
 }
 
 std::optional<std::string> landingSceneForGame(std::string_view gameId) {

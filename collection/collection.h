@@ -20,6 +20,8 @@ struct GameEntry {
 
 const std::vector<GameEntry>& collectionGames();
 std::optional<std::string> landingSceneForGame(std::string_view gameId);
+// "magic-square" → "MagicSquare": the game's part of object and launcher names.
+std::string camelCaseId(std::string_view gameId);
 
 // Registers the collection screen and the scenes of every game that is built.
 void registerAllScenes(Engine& engine);

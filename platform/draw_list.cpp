@@ -12,7 +12,6 @@ namespace {
 
 struct Keyed {
   float z;
-  std::size_t order;
   DrawItem item;
 };
 
@@ -22,23 +21,23 @@ SceneRect rectOf(const GameObject& object) {
   return {centre.x, centre.y, std::fabs(scale.x), std::fabs(scale.y)};
 }
 
-void collect(const GameObject& object, std::size_t& order, std::vector<Keyed>& out) {
+void collect(const GameObject& object, std::vector<Keyed>& out) {
   const float z = object.worldPosition().z;
   const SceneRect rect = rectOf(object);
   if (rect.width <= 0.0f || rect.height <= 0.0f) return;
   if (const auto* slot = object.getComponent<MaterialSlot>(); slot && !slot->material().empty()) {
     DrawItem item{DrawItem::Kind::Shape, {rect, slot->material(), slot->cornerRadius()}, {}, {}};
-    out.push_back({z, order++, std::move(item)});
+    out.push_back({z, std::move(item)});
   }
   if (const auto* slot = object.getComponent<PictureSlot>(); slot && slot->picture()) {
     DrawItem item{DrawItem::Kind::Picture, {}, {rect, *slot->picture()}, {}};
-    out.push_back({z, order++, std::move(item)});
+    out.push_back({z, std::move(item)});
   }
   if (const auto* label = object.getComponent<TextLabel>(); label && !label->text().empty()) {
     const TextStyle& style = label->style();
     DrawText text{rect, parseColorTags(label->text(), style.color), style.size * rect.height,
                   style.align, style.bold};
-    out.push_back({z, order++, DrawItem{DrawItem::Kind::Text, {}, {}, std::move(text)}});
+    out.push_back({z, DrawItem{DrawItem::Kind::Text, {}, {}, std::move(text)}});
   }
 }
 
@@ -47,10 +46,10 @@ void collect(const GameObject& object, std::size_t& order, std::vector<Keyed>& o
 DrawList buildDrawList(const Scene& scene) {
   std::vector<Keyed> keyed;
   keyed.reserve(scene.objects().size() * 2);
-  std::size_t order = 0;
   for (const auto& object : scene.objects()) {
-    if (object->activeInHierarchy()) collect(*object, order, keyed);
+    if (object->activeInHierarchy()) collect(*object, keyed);
   }
+  // Stable: equal depths keep creation order, so later objects draw on top.
   std::stable_sort(keyed.begin(), keyed.end(),
                    [](const Keyed& a, const Keyed& b) { return a.z > b.z; });
   DrawList list;

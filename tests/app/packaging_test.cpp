@@ -23,20 +23,6 @@ bool hasLine(const std::string& text, const std::string& line) {
   return text.find(line + "\n") != std::string::npos;
 }
 
-std::string launcherSuffix(const std::string& gameId) {
-  std::string suffix = ".";
-  bool upper = true;
-  for (const char c : gameId) {
-    if (c == '-') {
-      upper = true;
-      continue;
-    }
-    suffix += upper ? static_cast<char>(c - 'a' + 'A') : c;
-    upper = false;
-  }
-  return suffix;
-}
-
 TEST(PackagingTest, EveryGameHasALauncherThatOpensIt) {
   const std::string collection = read(kAppId + ".desktop");
   EXPECT_TRUE(hasLine(collection, "Exec=tapgrid"));
@@ -44,7 +30,7 @@ TEST(PackagingTest, EveryGameHasALauncherThatOpensIt) {
   for (const auto& game : collectionGames()) {
     SCOPED_TRACE(game.id);
     // "magic-square" opens from io.github.tapgrid.tapgrid.MagicSquare.desktop.
-    const std::string entry = read(kAppId + launcherSuffix(game.id) + ".desktop");
+    const std::string entry = read(kAppId + "." + camelCaseId(game.id) + ".desktop");
     EXPECT_TRUE(hasLine(entry, "Exec=tapgrid --game " + game.id));
     EXPECT_TRUE(hasLine(entry, "Name=tapgrid " + game.title));
     EXPECT_TRUE(hasLine(entry, "Icon=" + kAppId));
