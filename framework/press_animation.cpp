@@ -7,7 +7,7 @@ namespace tapgrid {
 
 // Lives in the routine's frame: counts the press while it runs, also when the
 // routine is stopped early and its frame destroyed. A press stopped while shrunk
-// (its object hidden mid-press) puts the resting scale back, so the object is not
+// (its object hidden mid-press) has the resting scale put back, so the object is not
 // shown again smaller, nor shrunk further by the next press.
 class PressInFlight {
  public:
@@ -19,12 +19,18 @@ class PressInFlight {
   PressInFlight(const PressInFlight&) = delete;
   PressInFlight& operator=(const PressInFlight&) = delete;
   ~PressInFlight() {
-    // Presses of one object share their waits, so the last one to end is the latest begun.
-    if (--tappable_.pressesInFlight_ == 0 && !restored_) {
-      tappable_.gameObject().setLocalScale(tappable_.restScale_);
+    // A press stopped while shrunk may not be the last to end: an earlier press's action
+    // can hide the object under a later one. The last press to end puts the scale back.
+    if (!restored_) tappable_.leftShrunk_ = true;
+    if (--tappable_.pressesInFlight_ == 0 && tappable_.leftShrunk_) {
+      tappable_.leftShrunk_ = false;
+      tappable_.gameObject().setLocalScale(*tappable_.restScale_);
     }
   }
-  void markRestored() { restored_ = true; }
+  void markRestored() {
+    restored_ = true;
+    tappable_.leftShrunk_ = false;
+  }
 
  private:
   Tappable& tappable_;
@@ -40,9 +46,10 @@ Routine Tappable::btnClickAnimation() {
   PressInFlight press(*this);
   GameObject& object = gameObject();
   const float d = style_.shrink;
-  object.setLocalScale(restScale_ + Vec3{d, d, d});
+  const Vec3 rest = *restScale_;
+  object.setLocalScale(rest + Vec3{d, d, d});
   co_await wait(style_.pressWait);
-  object.setLocalScale(restScale_);
+  object.setLocalScale(rest);
   press.markRestored();
   co_await wait(style_.settleWait);
   pressAction();

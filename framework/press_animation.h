@@ -1,6 +1,8 @@
 // The press animation every tappable object runs: shrink, wait, restore, wait, act once.
 #pragma once
 
+#include <optional>
+
 #include "platform/component.h"
 #include "platform/routine.h"
 #include "platform/vec3.h"
@@ -22,6 +24,10 @@ class Tappable : public Component {
   void onTap() final;
   Routine btnClickAnimation();
   const PressStyle& pressStyle() const { return style_; }
+  // Presses of this object whose routines are still running.
+  int pressesInFlight() const { return pressesInFlight_; }
+  // The scale the object rests at, taken when its first press began; none before that.
+  const std::optional<Vec3>& restScale() const { return restScale_; }
 
  protected:
   virtual bool acceptsTap() const { return true; }
@@ -34,7 +40,9 @@ class Tappable : public Component {
   // Overlapping presses all return to the scale before the first of them, so quick
   // repeated taps never leave the object smaller than it was.
   int pressesInFlight_ = 0;
-  Vec3 restScale_ = kUnitScale;
+  std::optional<Vec3> restScale_;
+  // A press was stopped while shrunk and no later press has restored the scale since.
+  bool leftShrunk_ = false;
 };
 
 }  // namespace tapgrid

@@ -31,11 +31,14 @@ class TestButton final : public ManagedTappable<RecordingController> {
  public:
   TestButton() : ManagedTappable({-0.07f, 0.1f, 0.1f}) {}
   bool tapAllowed = true;
+  // Like a picker option, whose action closes the panel it sits on.
+  bool hidesItselfOnAction = false;
 
  protected:
   bool acceptsTap() const override { return tapAllowed; }
   void pressAction() override {
     withController([](RecordingController& controller) { controller.buttonAction(); });
+    if (hidesItselfOnAction) gameObject().setActive(false);
   }
 };
 
@@ -206,6 +209,26 @@ TEST_F(PressAnimationTest, HiddenWhileShrunkComesBackAtItsSize) {
   engine.advance(0.2);
   expectScale(*buttonObject, 1.0f);
   EXPECT_EQ(actions().size(), 1u);
+}
+
+TEST_F(PressAnimationTest, HiddenByItsOwnEarlierPressWhileShrunkComesBackAtItsSize) {
+  // The first press's action hides the object while a second press has it shrunk: the
+  // second press ends first, the first one last, and the scale must still be put back.
+  buildScene(1);
+  button->hidesItselfOnAction = true;
+  tapOn(*buttonObject);
+  engine.advance(0.15);
+  tapOn(*buttonObject);
+  expectScale(*buttonObject, 0.93f);
+  engine.advance(0.05);
+  ASSERT_FALSE(buttonObject->activeSelf());
+  EXPECT_EQ(actions().size(), 1u);
+  expectScale(*buttonObject, 1.0f);
+  buttonObject->setActive(true);
+  tapOn(*buttonObject);
+  expectScale(*buttonObject, 0.93f);
+  engine.advance(0.1);
+  expectScale(*buttonObject, 1.0f);
 }
 
 TEST_F(PressAnimationTest, TwoOverlappingTapsBothActAndLeaveTheSizeUnchanged) {
