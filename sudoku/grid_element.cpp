@@ -36,6 +36,8 @@ void GridElement::setIsClickable(bool temp) {
 }
 
 void GridElement::pressAction() {
+  // A hint may have made this cell a given while its press ran: givens take no entries.
+  if (!isClickble) return;
   withController([this](SudokuManager& manager) { manager.openOptionPanel(myPos); });
 }
 

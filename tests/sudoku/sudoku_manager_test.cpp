@@ -141,6 +141,23 @@ TEST_F(SudokuManagerTest, TwoQuickHintTapsGiveTwoHints) {
   EXPECT_EQ(board()[0][1], 3);
 }
 
+TEST_F(SudokuManagerTest, ACellHintedDuringItsPressOpensNoPicker) {
+  // The hint's action comes first and makes [0, 0] a given; the cell's own press ends
+  // after that and must not open the picker, or the next digit would overwrite the hint.
+  startPlay();
+  tap("Button_Hint");
+  engine.advance(0.05);
+  tap(cellName(0, 0));
+  engine.advance(0.15);
+  ASSERT_EQ(board()[0][0], 2);
+  engine.advance(0.05);
+  EXPECT_FALSE(shown("NumberPicker"));
+  engine.keyPress("5");
+  engine.advance(kPressTime);
+  EXPECT_EQ(board()[0][0], 2);
+  EXPECT_EQ(label("Label_Moves"), "Moves : 0");
+}
+
 TEST_F(SudokuManagerTest, AWrongEntryIsNeverCorrectedAndVerifyKeepsFailing) {
   startPlay();
   enter(0, 0, "5");  // the answer is 2
