@@ -65,6 +65,7 @@ void Engine::replaceScene(const std::string& sceneName) {
   routines_.cancelAll();
   scene_.reset();
   scene_ = std::make_unique<Scene>(*this, sceneName);
+  ++sceneLoads_;
   builders_.at(sceneName)(*scene_);
   markChanged();
 }

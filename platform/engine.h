@@ -55,6 +55,9 @@ class Engine {
   // Game time (seconds) at which the next routine is due, if any is waiting.
   std::optional<double> nextDeadline() const;
   RoutineScheduler& routines() { return routines_; }
+  const RoutineScheduler& routines() const { return routines_; }
+  // Rises with every scene built, reloads of the same name included.
+  std::uint64_t sceneLoads() const { return sceneLoads_; }
 
   // Rises whenever anything visible may have changed.
   std::uint64_t revision() const { return revision_; }
@@ -97,6 +100,7 @@ class Engine {
   std::optional<std::string> pendingScene_;
   GameTicks now_ = 0;
   std::uint64_t revision_ = 0;
+  std::uint64_t sceneLoads_ = 0;
   std::uint64_t nextObjectId_ = 1;
   bool quitRequested_ = false;
 };

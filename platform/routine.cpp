@@ -65,6 +65,14 @@ void RoutineScheduler::cancelAll() {
   queue_.clear();
 }
 
+std::vector<RoutineScheduler::OwnerId> RoutineScheduler::owners() const {
+  std::vector<OwnerId> found;
+  for (const auto& [sequence, entry] : entries_) {
+    if (!entry.cancelled) found.push_back(entry.owner);
+  }
+  return found;
+}
+
 std::optional<GameTicks> RoutineScheduler::nextDue() const {
   if (queue_.empty()) return std::nullopt;
   return queue_.begin()->first;

@@ -13,6 +13,7 @@
 #include <optional>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "platform/coroutine.h"
 
@@ -110,6 +111,8 @@ class RoutineScheduler {
   // due time; false when none is due.
   bool resumeNextDue(GameTicks until, GameTicks& now);
   std::size_t size() const { return entries_.size(); }
+  // The owner of every routine still to run, one entry a routine.
+  std::vector<OwnerId> owners() const;
 
  private:
   struct Entry {

@@ -16,6 +16,7 @@
 #include "sudoku/sub_grid.h"
 #include "sudoku/sudoku_functionalities.h"
 #include "sudoku/sudoku_game_info.h"
+#include "sudoku/sudoku_invariants.h"
 #include "sudoku/sudoku_manager.h"
 #include "sudoku/sudoku_progress.h"
 
@@ -320,6 +321,7 @@ GameModule gameModule() {
   module.scenes = {
       {kLandingScene, buildLanding}, {kHowToPlayScene, buildHowToPlay}, {kPlayScene, buildPlay}};
   module.registerLooks = registerLooks;
+  module.checkInvariants = sudokuInvariants;
   return module;
 }
 

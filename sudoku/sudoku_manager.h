@@ -39,6 +39,7 @@ class SudokuManager : public Component {
   // Every entry is pushed; nothing in Sudoku reads the stack back.
   const StackForImplementation& getMoveStack() const { return stackList; }
   const std::string& getLevelSolution() const { return levelSolution; }
+  const std::string& getLevelOriginalProblem() const { return levelOriginalProblem; }
 
   GameObject* gridObj = nullptr;      // carries MainGrid
   GameObject* optionPlane = nullptr;  // the number picker
