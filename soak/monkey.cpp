@@ -50,7 +50,7 @@ const GameObject* firstActiveNamed(const Scene& scene, const std::string& name) 
 
 }  // namespace
 
-Monkey::Monkey(std::uint32_t seed) : seed_(seed), choices_(seed), gameRandom_(seed ^ 0x9e3779b9u) {}
+Monkey::Monkey(std::uint32_t seed) : seed_(seed), choices_(seed), gameRandom_(gameSeed(seed)) {}
 
 SoakReport Monkey::run(long events) {
   report_ = SoakReport{};

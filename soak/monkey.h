@@ -55,6 +55,10 @@ class Monkey {
   // Keeps every action of the run as a script line, restarts included as comments.
   void keepFullLog() { fullLog_.emplace(); }
   const std::optional<std::vector<std::string>>& fullLog() const { return fullLog_; }
+  // What the run ended on, and the seed of the games' own randomness.
+  const Engine& engine() const { return *engine_; }
+  const SettingsStore& settings() const { return settings_; }
+  static std::uint32_t gameSeed(std::uint32_t seed) { return seed ^ 0x9e3779b9u; }
 
  private:
   void restart();

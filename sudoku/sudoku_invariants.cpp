@@ -75,7 +75,8 @@ std::string labelText(const GameObject* object) {
 }
 
 // Every entry and every clear pushes one position on the move stack and adds one move; a
-// reset sets the count back to 0 and leaves the stack alone.
+// reset sets the count back to 0 and leaves the stack alone. When a reset fell between two
+// checks, only the bound is left: no more moves than entries since then.
 class MoveCount {
  public:
   void check(const SudokuManager& manager, std::vector<std::string>& broken) {

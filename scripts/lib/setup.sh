@@ -38,12 +38,12 @@ ensure_packages() {
 }
 
 # configure_and_build PRESET [TARGET…]: configures with the CMake preset and builds the
-# targets (all of them when none is named).
+# targets (all of them when none is named), with TAPGRID_JOBS jobs (default: every core).
 configure_and_build() {
   local preset="$1"
   shift
   local targets=()
   [ "$#" -gt 0 ] && targets=(--target "$@")
   cmake --preset "$preset" -S "$repo_root" >/dev/null
-  cmake --build --preset "$preset" -j "$(nproc)" "${targets[@]}"
+  cmake --build --preset "$preset" -j "${TAPGRID_JOBS:-$(nproc)}" "${targets[@]}"
 }

@@ -1,0 +1,83 @@
+// The monkey's record of a run is a real headless script: replayed through the desktop
+// program's script runner on a fresh engine, it ends in the very same state.
+#include "soak/monkey.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/script_runner.h"
+#include "collection/collection.h"
+#include "platform/visuals.h"
+
+namespace tapgrid::soak {
+namespace {
+
+// What a player could see of every object, one line each.
+std::vector<std::string> sceneState(const Engine& engine) {
+  std::vector<std::string> lines{engine.sceneName()};
+  for (const auto& object : engine.scene()->objects()) {
+    if (object->destroyed()) continue;
+    std::ostringstream line;
+    const Vec3 at = object->worldPosition();
+    const Vec3 scale = object->worldScale();
+    line << object->name() << ' ' << object->activeInHierarchy() << ' ' << at.x << ',' << at.y
+         << ' ' << scale.x << ',' << scale.y;
+    if (const auto* label = object->getComponent<TextLabel>()) line << " text " << label->text();
+    if (const auto* slot = object->getComponent<PictureSlot>()) {
+      line << " picture " << slot->picture().value_or("-");
+    }
+    if (const auto* slot = object->getComponent<MaterialSlot>()) {
+      line << " material " << slot->material();
+    }
+    lines.push_back(line.str());
+  }
+  return lines;
+}
+
+// The log split at each fresh start of the program.
+std::vector<std::string> runsOf(const std::vector<std::string>& log) {
+  std::vector<std::string> runs;
+  for (const std::string& line : log) {
+    if (line.rfind("# start at", 0) == 0) {
+      runs.emplace_back();
+    } else {
+      runs.back() += line + "\n";
+    }
+  }
+  return runs;
+}
+
+class MonkeyReplayTest : public ::testing::TestWithParam<std::uint32_t> {};
+
+TEST_P(MonkeyReplayTest, TheRecordedActionsReplayToTheSameState) {
+  Monkey monkey(GetParam());
+  monkey.keepFullLog();
+  const SoakReport report = monkey.run(3000);
+  ASSERT_EQ(report.failureCount, 0);
+
+  MemorySettingsStore settings;
+  RandomSource random(Monkey::gameSeed(GetParam()));
+  std::ostringstream out;
+  std::ostringstream log;
+  ScriptServices services(out, log);
+  const std::vector<std::string> runs = runsOf(*monkey.fullLog());
+  ASSERT_GE(runs.size(), 1u);
+  std::unique_ptr<Engine> engine;
+  for (const std::string& script : runs) {
+    engine = std::make_unique<Engine>(settings, services, random);
+    ASSERT_TRUE(registerAllScenes(*engine).empty());
+    ASSERT_TRUE(engine->start(kCollectionScene));
+    std::istringstream input(script);
+    ASSERT_EQ(ScriptRunner(*engine, out).run(input), 0) << out.str().substr(out.str().rfind('{'));
+  }
+  EXPECT_EQ(sceneState(*engine), sceneState(monkey.engine()));
+  EXPECT_EQ(settings.entries(), monkey.settings().entries());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyReplayTest, ::testing::Values(3u, 11u));
+
+}  // namespace
+}  // namespace tapgrid::soak

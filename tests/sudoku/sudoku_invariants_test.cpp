@@ -1,0 +1,108 @@
+// Sudoku's invariants on a live play scene: quiet through normal play, and each broken
+// rule named when the state is tampered with behind the controller's back.
+#include "sudoku/sudoku_invariants.h"
+
+#include <functional>
+
+#include "sudoku/sub_grid.h"
+#include "sudoku_fixture.h"
+
+namespace tapgrid::sudoku {
+namespace {
+
+class SudokuInvariantsTest : public testing::SudokuTest {
+ public:
+  // The tampering table below reaches into the scene through these.
+  using SudokuTest::cell;
+  using SudokuTest::enter;
+  using SudokuTest::manager;
+  using SudokuTest::object;
+  std::vector<std::string> check() { return invariants(*engine.scene()); }
+  MainGrid& grid() const { return *object("Board").getComponent<MainGrid>(); }
+
+ protected:
+  InvariantCheck invariants = sudokuInvariants();
+};
+
+TEST_F(SudokuInvariantsTest, HoldThroughEntriesClearsHintsAndResets) {
+  startPlay(4);
+  EXPECT_TRUE(check().empty());
+  enter(0, 0, "5");
+  EXPECT_TRUE(check().empty());
+  enter(0, 0, "Clear");
+  tapAndWait("Button_Hint");
+  EXPECT_TRUE(check().empty());
+  tapAndWait("Button_Reset");
+  EXPECT_TRUE(check().empty());
+  enter(0, 0, "7");
+  EXPECT_TRUE(check().empty());
+}
+
+TEST_F(SudokuInvariantsTest, OtherScenesPass) {
+  ASSERT_TRUE(engine.start(kLandingScene));
+  EXPECT_TRUE(check().empty());
+}
+
+struct Tampering {
+  const char* name;
+  std::function<void(SudokuInvariantsTest&)> apply;
+  const char* expected;  // the start of the line that names the broken rule
+};
+
+class SudokuTamperingTest : public SudokuInvariantsTest,
+                            public ::testing::WithParamInterface<Tampering> {};
+
+TEST_P(SudokuTamperingTest, IsNamed) {
+  startPlay();
+  ASSERT_TRUE(check().empty());
+  GetParam().apply(*this);
+  const std::vector<std::string> broken = check();
+  ASSERT_FALSE(broken.empty());
+  EXPECT_EQ(broken.front().rfind(GetParam().expected, 0), 0u) << broken.front();
+}
+
+// Level index 0: [0, 0] is open (answer 2), [0, 3] is a given 1.
+INSTANTIATE_TEST_SUITE_P(
+    Rules, SudokuTamperingTest,
+    ::testing::Values(
+        Tampering{"GivenOverwritten",
+                  [](auto& t) {
+                    t.grid().updateSpecificGridElement({0, 3}, 4);
+                  },
+                  "given [0, 3] changed from 1 to 4"},
+        Tampering{"ValueOutOfRange",
+                  [](auto& t) {
+                    t.grid().updateSpecificGridElement({0, 0}, 12);
+                  },
+                  "cell [0, 0] holds 12"},
+        Tampering{"CellDisagreesWithBoard", [](auto& t) { t.cell(0, 0).setMyValue(6); },
+                  "cell [0, 0] shows 6"},
+        Tampering{"LockedCellWithAWrongDigit",
+                  [](auto& t) {
+                    t.grid().updateSpecificGridElementForHint({0, 0}, 9);
+                  },
+                  "locked cell [0, 0] holds 9, not the answer's 2"},
+        Tampering{"LabelBehindTheCount",
+                  [](auto& t) { writeInfoLabel(&t.object("Label_Moves"), kMovesPrefix, 3); },
+                  "the moves label reads \"Moves : 3\""},
+        Tampering{"EntryNotCounted",
+                  [](auto& t) {
+                    t.enter(0, 0, "5");
+                    t.enter(0, 1, "6");
+                    ASSERT_TRUE(t.check().empty());
+                    auto& stack = const_cast<StackForImplementation&>(t.manager().getMoveStack());
+                    stack.addNewElement({0, 0});
+                  },
+                  "moves went from 2 to 2 with 1 entries"},
+        Tampering{"MoveWithoutAnEntry",
+                  [](auto& t) {
+                    ASSERT_TRUE(t.check().empty());
+                    t.enter(0, 0, "5");
+                    auto& stack = const_cast<StackForImplementation&>(t.manager().getMoveStack());
+                    stack.removeLastElement();
+                  },
+                  "moves went from 0 to 1 with 0 entries"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tapgrid::sudoku
