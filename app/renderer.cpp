@@ -83,17 +83,9 @@ void FrameRenderer::draw(const DrawList& list, const LookBook& looks) {
   const SDL_Rect content = roundedOut(view.content());
   SDL_RenderSetClipRect(renderer_, &content);
   for (const DrawItem& item : list) {
-    switch (item.kind) {
-      case DrawItem::Kind::Shape:
-        drawShape(item.shape, looks, view);
-        break;
-      case DrawItem::Kind::Picture:
-        drawPicture(item.picture, looks, view);
-        break;
-      case DrawItem::Kind::Text:
-        drawText(item.text, view);
-        break;
-    }
+    if (const auto* shape = std::get_if<DrawShape>(&item)) drawShape(*shape, looks, view);
+    if (const auto* picture = std::get_if<DrawPicture>(&item)) drawPicture(*picture, looks, view);
+    if (const auto* text = std::get_if<DrawText>(&item)) drawText(*text, view);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
