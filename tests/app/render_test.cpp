@@ -7,8 +7,8 @@
 
 #include "app/renderer.h"
 #include "app/screenshot.h"
-#include "app/viewport.h"
 #include "platform/scene.h"
+#include "platform/viewport.h"
 
 namespace tapgrid {
 namespace {
