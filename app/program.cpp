@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <vector>
 
 #include "app/command_line.h"
@@ -12,7 +13,6 @@
 #include "app/script_runner.h"
 #include "app/session.h"
 #include "app/window_loop.h"
-#include "collection/collection.h"
 
 namespace tapgrid {
 
@@ -27,12 +27,9 @@ int fail(const std::string& message, int status) {
 }
 
 int listScenes() {
-  MemorySettingsStore settings;
   ConsoleServices services(std::cout, std::cerr);
-  RandomSource random;
-  Engine engine(settings, services, random);
-  registerAllScenes(engine);
-  for (const auto& name : engine.sceneNames()) std::cout << name << '\n';
+  Session session(std::make_unique<MemorySettingsStore>(), services);
+  for (const auto& name : session.engine().sceneNames()) std::cout << name << '\n';
   return 0;
 }
 
@@ -43,8 +40,8 @@ int runScript(const Options& options) {
     file.open(options.scriptFile);
     if (!file) return fail("cannot read the script " + options.scriptFile, kBadCommandLine);
   }
-  Session session(options, services, std::cerr);
-  if (const std::string error = session.startOpeningScene(options); !error.empty()) {
+  Session session(openSettingsStore(options, std::cerr), services, options.seed);
+  if (const std::string error = openFirstScene(session, options); !error.empty()) {
     return fail(error, kBadCommandLine);
   }
   std::istream& input = options.scriptFile == "-" ? std::cin : file;
@@ -53,8 +50,8 @@ int runScript(const Options& options) {
 
 int takeScreenshot(const Options& options) {
   ConsoleServices services(std::cout, std::cerr);
-  Session session(options, services, std::cerr);
-  if (const std::string error = session.startOpeningScene(options); !error.empty()) {
+  Session session(openSettingsStore(options, std::cerr), services, options.seed);
+  if (const std::string error = openFirstScene(session, options); !error.empty()) {
     return fail(error, kBadCommandLine);
   }
   settleStartup(session.engine());
@@ -68,8 +65,8 @@ int takeScreenshot(const Options& options) {
 
 int openWindow(const Options& options) {
   DesktopServices services(std::cout, std::cerr);
-  Session session(options, services, std::cerr);
-  if (const std::string error = session.startOpeningScene(options); !error.empty()) {
+  Session session(openSettingsStore(options, std::cerr), services, options.seed);
+  if (const std::string error = openFirstScene(session, options); !error.empty()) {
     return fail(error, kBadCommandLine);
   }
   return runWindow(session.engine(), options);
