@@ -26,9 +26,21 @@ int fail(const std::string& message, int status) {
   return status;
 }
 
+// Names registered twice or out of their game's scope, one a line; "" when all is well.
+std::string registrationProblems(const Session& session) {
+  std::string lines;
+  for (const std::string& problem : session.registrationProblems()) {
+    lines += (lines.empty() ? "" : "\n") + problem;
+  }
+  return lines;
+}
+
 int listScenes() {
   ConsoleServices services(std::cout, std::cerr);
   Session session(std::make_unique<MemorySettingsStore>(), services);
+  if (const std::string problems = registrationProblems(session); !problems.empty()) {
+    return fail(problems, kFailed);
+  }
   for (const auto& name : session.engine().sceneNames()) std::cout << name << '\n';
   return 0;
 }
@@ -41,6 +53,9 @@ int runScript(const Options& options) {
     if (!file) return fail("cannot read the script " + options.scriptFile, kBadCommandLine);
   }
   Session session(openSettingsStore(options, std::cerr), services, options.seed);
+  if (const std::string problems = registrationProblems(session); !problems.empty()) {
+    return fail(problems, kFailed);
+  }
   if (const std::string error = openFirstScene(session, options); !error.empty()) {
     return fail(error, kBadCommandLine);
   }
@@ -51,6 +66,9 @@ int runScript(const Options& options) {
 int takeScreenshot(const Options& options) {
   ConsoleServices services(std::cout, std::cerr);
   Session session(openSettingsStore(options, std::cerr), services, options.seed);
+  if (const std::string problems = registrationProblems(session); !problems.empty()) {
+    return fail(problems, kFailed);
+  }
   if (const std::string error = openFirstScene(session, options); !error.empty()) {
     return fail(error, kBadCommandLine);
   }
@@ -66,6 +84,9 @@ int takeScreenshot(const Options& options) {
 int openWindow(const Options& options) {
   DesktopServices services(std::cout, std::cerr);
   Session session(openSettingsStore(options, std::cerr), services, options.seed);
+  if (const std::string problems = registrationProblems(session); !problems.empty()) {
+    return fail(problems, kFailed);
+  }
   if (const std::string error = openFirstScene(session, options); !error.empty()) {
     return fail(error, kBadCommandLine);
   }

@@ -9,9 +9,10 @@ namespace tapgrid {
 
 Session::Session(std::unique_ptr<SettingsStore> settings, Services& services,
                  std::optional<std::uint32_t> seed)
-    : settings_(std::move(settings)), random_(seed), engine_(*settings_, services, random_) {
-  registerAllScenes(engine_);
-}
+    : settings_(std::move(settings)),
+      random_(seed),
+      engine_(*settings_, services, random_),
+      registrationProblems_(registerAllScenes(engine_)) {}
 
 std::string Session::open(const Opening& opening) {
   std::string scene = kCollectionScene;

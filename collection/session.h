@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/engine.h"
 
@@ -20,10 +21,14 @@ struct Opening {
 class Session {
  public:
   // Registers every scene of the collection. A seed makes the random deals repeatable.
+  // Names that could not be registered are kept in registrationProblems(): a front end
+  // reports them and stops.
   Session(std::unique_ptr<SettingsStore> settings, Services& services,
           std::optional<std::uint32_t> seed = std::nullopt);
 
   Engine& engine() { return engine_; }
+  // One line per name taken twice or out of its game's scope; empty when all is well.
+  const std::vector<std::string>& registrationProblems() const { return registrationProblems_; }
   // Opens the first scene; "" or one line saying why it cannot be opened.
   std::string open(const Opening& opening);
 
@@ -31,6 +36,7 @@ class Session {
   std::unique_ptr<SettingsStore> settings_;
   RandomSource random_;
   Engine engine_;
+  std::vector<std::string> registrationProblems_;
 };
 
 // Runs the routines a scene starts with: advances game time while the next routine is due

@@ -29,6 +29,7 @@ TEST_P(SessionOpeningTest, OpensWhatIsAskedForOrSaysWhy) {
   const OpeningCase& c = GetParam();
   RecordingServices services;
   Session session(std::make_unique<MemorySettingsStore>(), services, 1u);
+  EXPECT_TRUE(session.registrationProblems().empty());
   EXPECT_EQ(session.open(c.opening), c.error);
   EXPECT_EQ(session.engine().sceneName(), c.scene);
 }

@@ -2,13 +2,15 @@
 # Checks that everything below the front ends stays inside what the browser toolchain
 # (clang 14, libc++ 13) offers: forbidden constructs, SDL outside the front ends, and a
 # real clang/libc++ build of the engine with the coroutine fall-back, run once.
+# Usage: check_portable.sh REPO DIR... (the folders below the front ends, from the build).
 set -euo pipefail
 repo="$1"
+shift
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 shared_dirs=()
-for dir in platform framework collection sudoku magic_square number_puzzle n_queens tic_tac_toe number_fill; do
+for dir in "$@"; do
   [ -d "$repo/$dir" ] && shared_dirs+=("$repo/$dir")
 done
 
@@ -40,9 +42,8 @@ fi
 flags=(-std=c++20 -stdlib=libc++ -DTAPGRID_COROUTINE_FALLBACK -Wall -Wextra -Werror -I "$repo")
 
 # Every shared source must compile; the engine is also linked and run.
-while IFS= read -r source; do
-  "$compiler" "${flags[@]}" -fsyntax-only "$source"
-done < <(find "${shared_dirs[@]}" -name '*.cpp' | sort)
+find "${shared_dirs[@]}" -name '*.cpp' -print0 | sort -z |
+  xargs -0 -n 4 -P "$(nproc)" "$compiler" "${flags[@]}" -fsyntax-only
 
 "$compiler" "${flags[@]}" -O1 -o "$work/routine_smoke" \
   "$repo/tests/portability/routine_smoke.cpp" "$repo"/platform/*.cpp
