@@ -2,21 +2,16 @@
 #include "soak/monkey.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <set>
 
 #include "collection/collection.h"
 #include "framework/engine_invariants.h"
+#include "platform/key_names.h"
 
 namespace tapgrid::soak {
 
 namespace {
-
-// Key names the desktop program passes on, and a few it never does.
-constexpr std::array<const char*, 16> kKeys{"1",      "2",     "3",     "4",  "5",         "6",
-                                            "7",      "8",     "9",     "0",  "Backspace", "Delete",
-                                            "Escape", "Enter", "Space", "Tab"};
 
 // Taps within one press window (0.1 s) hit an object while its last press still runs.
 constexpr int kBurstGapMaxMs = 90;
@@ -160,7 +155,9 @@ void Monkey::tapNearObject() {
 }
 
 void Monkey::pressRandomKey() {
-  const std::string key = kKeys[static_cast<std::size_t>(roll(0, kKeys.size()))];
+  // Every key a front end can pass on; scripts refuse other names.
+  const std::vector<std::string>& keys = keyNames();
+  const std::string& key = keys[static_cast<std::size_t>(roll(0, static_cast<int>(keys.size())))];
   record("key " + key);
   engine_->keyPress(key);
   check();
