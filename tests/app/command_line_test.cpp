@@ -87,6 +87,9 @@ TEST(CommandLineTest, RejectsMistakesWithOneClearMessage) {
   const std::vector<BadCase> cases{
       {{"--bogus"}, "unknown option \"--bogus\""},
       {{"--bogus=3"}, "unknown option \"--bogus\""},
+      // Control characters arrive escaped, so the message stays one plain line.
+      {{"--bo\ngus"}, "unknown option \"--bo\\ngus\""},
+      {{"--game", "a\x1b[2J\tb"}, "unknown game \"a\\x1b[2J\\tb\""},
       {{"stray"}, "unexpected argument \"stray\""},
       {{"-g"}, "unexpected argument \"-g\""},
       {{"--"}, "unexpected argument \"--\""},
@@ -128,7 +131,7 @@ TEST(CommandLineTest, RejectsMistakesWithOneClearMessage) {
     const ParsedCommandLine parsed = parseCommandLine(testCase.arguments);
     EXPECT_FALSE(parsed.options.has_value());
     EXPECT_NE(parsed.error.find(testCase.error), std::string::npos) << parsed.error;
-    EXPECT_EQ(parsed.error.find('\n'), std::string::npos) << "one line only";
+    EXPECT_EQ(parsed.error.find_first_of("\n\x1b"), std::string::npos) << "one plain line";
   }
 }
 
