@@ -107,6 +107,24 @@ class MoveCount {
   std::optional<Seen> last_;
 };
 
+// A grid text decoded once: the level's texts stay the same for the whole visit.
+class DecodedGrid {
+ public:
+  const Grid& of(const std::string& text) {
+    if (!decoded_ || text != text_) {
+      text_ = text;
+      grid_ = SudokuConstants::getGridFromString(text);
+      decoded_ = true;
+    }
+    return grid_;
+  }
+
+ private:
+  std::string text_;
+  Grid grid_{};
+  bool decoded_ = false;
+};
+
 class SudokuCheck {
  public:
   std::vector<std::string> operator()(const Scene& scene) {
@@ -119,8 +137,8 @@ class SudokuCheck {
       broken.push_back("the board is missing");
       return broken;
     }
-    const Grid problem = SudokuConstants::getGridFromString(manager->getLevelOriginalProblem());
-    const Grid answer = SudokuConstants::getGridFromString(manager->getLevelSolution());
+    const Grid& problem = state_->problem.of(manager->getLevelOriginalProblem());
+    const Grid& answer = state_->answer.of(manager->getLevelSolution());
     checkValues(board->getGrid(), problem, broken);
     checkCells(*board, answer, broken);
     if (manager->getTotalMoves() < 0) broken.push_back("the move count is negative");
@@ -128,13 +146,18 @@ class SudokuCheck {
     const std::string shown = info != nullptr ? labelText(info->totalMoves) : std::string();
     const std::string expected = joined({kMovesPrefix, std::to_string(manager->getTotalMoves())});
     if (shown != expected) broken.push_back(joined({"the moves label reads \"", shown, "\""}));
-    moves_->check(*manager, broken);
+    state_->moves.check(*manager, broken);
     return broken;
   }
 
  private:
+  struct State {
+    DecodedGrid problem;
+    DecodedGrid answer;
+    MoveCount moves;
+  };
   // Shared, since the check is copied into a std::function.
-  std::shared_ptr<MoveCount> moves_ = std::make_shared<MoveCount>();
+  std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
 }  // namespace

@@ -8,7 +8,7 @@ tapgrid_packages=(
   cmake g++ make pkg-config zlib1g-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
   libgtest-dev libbenchmark-dev
-  clang-14 libc++-14-dev libc++abi-14-dev
+  clang-14 libc++-14-dev libc++abi-14-dev libclang-rt-14-dev
   xvfb xauth desktop-file-utils appstream time
 )
 
