@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <system_error>
 #include <utility>
@@ -164,7 +165,59 @@ void removeIfStale(const fs::path& candidate) {
   ::close(fd);
 }
 
+// An exclusive lock on a file beside the one being updated, released when this ends (or
+// the process dies). A writer that cannot get it within a couple of seconds (another one
+// stopped while holding it) goes ahead unlocked: the replace is atomic either way.
+class UpdateLock {
+ public:
+  explicit UpdateLock(const fs::path& lockFile) {
+    fd_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd_ < 0) return;
+    constexpr int kAttempts = 200;
+    for (int attempt = 0; attempt < kAttempts && !lockExclusive(fd_, false); ++attempt) {
+      ::usleep(10000);
+    }
+  }
+  UpdateLock(const UpdateLock&) = delete;
+  UpdateLock& operator=(const UpdateLock&) = delete;
+  ~UpdateLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+
+ private:
+  int fd_ = -1;
+};
+
+// The whole file when it is a readable regular file of at most maxBytes.
+std::optional<std::string> readSmallFile(const fs::path& path, std::size_t maxBytes) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat status {};
+  std::optional<std::string> contents;
+  if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+      static_cast<std::uintmax_t>(status.st_size) <= maxBytes) {
+    std::string text(static_cast<std::size_t>(status.st_size), '\0');
+    std::size_t done = 0;
+    while (done < text.size()) {
+      const ::ssize_t got = ::read(fd, text.data() + done, text.size() - done);
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) break;
+      done += static_cast<std::size_t>(got);
+    }
+    if (done == text.size()) contents = std::move(text);
+  }
+  ::close(fd);
+  return contents;
+}
+
 }  // namespace
+
+std::string AtomicFile::update(const Change& change, std::size_t maxBytes) {
+  if (std::string failure = makeFolders(path_.parent_path()); !failure.empty()) return failure;
+  const UpdateLock lock(fs::path(path_.string() + ".lock"));
+  const std::optional<std::string> contents = change(readSmallFile(path_, maxBytes));
+  return contents ? replace(*contents) : std::string();
+}
 
 std::string AtomicFile::replace(std::string_view contents) {
   const fs::path folder = path_.parent_path();

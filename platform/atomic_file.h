@@ -3,7 +3,10 @@
 // torn one; at worst a temp file stays behind, which clearStaleTemps removes.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +21,15 @@ class AtomicFile {
   // Empty once `contents` is the file's, durably; else what went wrong, and the file is as
   // it was. Missing folders are made first, each one made durable in its parent.
   std::string replace(std::string_view contents);
+
+  // Gives the new contents from the current ones, or nullopt to leave the file as it is.
+  // The current ones are nullopt when the file is missing, cannot be read or is larger
+  // than the limit.
+  using Change = std::function<std::optional<std::string>(const std::optional<std::string>&)>;
+  // Reads, changes and replaces the file while holding an exclusive lock on
+  // `<file>.lock`, so processes updating the same file take turns and none undoes another's
+  // change. Returns what replace returns ("" also when nothing was to be written).
+  std::string update(const Change& change, std::size_t maxBytes);
 
   // Removes the temp files of writes that were cut short. Temps are named
   // `<file>.tmp-<process>-<n>` and locked (flock) from creation until renamed, so a temp

@@ -70,6 +70,7 @@ FileSettingsStore::FileSettingsStore(fs::path path, std::function<void(const std
 
 void FileSettingsStore::load() {
   loadFile();
+  followLinkToFile();
   // Temps of writes that were cut short; the settings file itself is intact.
   file_.clearStaleTemps();
 }
@@ -117,7 +118,17 @@ void FileSettingsStore::loadFile() {
     setAsideCorrupt("does not parse (" + parsed.error + ")");
     return;
   }
+  saved_ = *parsed.values;
   replaceAll(std::move(*parsed.values));
+}
+
+void FileSettingsStore::followLinkToFile() {
+  std::error_code error;
+  if (fs::symlink_status(path_, error).type() != fs::file_type::symlink) return;
+  // Only a link that ends at a regular file: anything else was set aside or is not ours.
+  if (!fs::is_regular_file(fs::status(path_, error))) return;
+  const fs::path target = fs::canonical(path_, error);
+  if (!error) file_ = AtomicFile(target);
 }
 
 void FileSettingsStore::keepUntouched(const std::string& reason) {
@@ -142,24 +153,48 @@ void FileSettingsStore::setAsideCorrupt(const std::string& reason) {
   warn(what + "; moved it to " + aside.string() + " and started from defaults");
 }
 
+void FileSettingsStore::warnSkippedKeys(const SettingMap& values) {
+  for (const auto& entry : values) {
+    if (!isStorableKey(entry.first) && skippedKeys_.insert(entry.first).second) {
+      warn("not saving setting " + quoteSettingText(entry.first) +
+           ": keys may only use letters, digits, '_', '.' and '-'");
+    }
+  }
+}
+
+SettingMap FileSettingsStore::mergedWithFile(const SettingMap& values,
+                                             const std::optional<std::string>& current) const {
+  ParsedSettings parsed = current ? parseSettingsText(*current) : ParsedSettings{};
+  if (!parsed.values) return values;
+  SettingMap merged = std::move(*parsed.values);
+  for (const auto& [key, value] : values) {
+    const auto seen = saved_.find(key);
+    if (seen == saved_.end() || seen->second != value) merged[key] = value;
+  }
+  return merged;
+}
+
 void FileSettingsStore::persist(const SettingMap& values) {
   if (!writable_) return;
   try {
-    const FormattedSettings formatted = formatSettingsText(values);
-    for (const std::string& key : formatted.skippedKeys) {
-      if (skippedKeys_.insert(key).second) {
-        warn("not saving setting " + quoteSettingText(key) +
-             ": keys may only use letters, digits, '_', '.' and '-'");
-      }
-    }
-    if (formatted.text.size() > kMaxSettingsTextBytes) {
+    warnSkippedKeys(values);
+    bool tooLarge = false;
+    const auto change =
+        [&](const std::optional<std::string>& current) -> std::optional<std::string> {
+      FormattedSettings formatted = formatSettingsText(mergedWithFile(values, current));
+      tooLarge = formatted.text.size() > kMaxSettingsTextBytes;
+      if (tooLarge) return std::nullopt;
+      return std::move(formatted.text);
+    };
+    const std::string failure = file_.update(change, kMaxSettingsTextBytes);
+    if (tooLarge) {
       warnOnce("not saving settings to " + path_.string() +
                ": they would exceed 1 MiB; the file keeps its earlier values");
       return;
     }
-    const std::string failure = file_.replace(formatted.text);
     if (failure.empty()) {
       writeFailing_ = false;
+      saved_ = values;
     } else {
       warnOnce("cannot save settings to " + path_.string() + " (" + failure +
                "); changes are kept until the program ends");

@@ -20,7 +20,8 @@ std::optional<std::filesystem::path> defaultSettingsPath(const char* xdgDataHome
 class FileSettingsStore final : public SettingsStore {
  public:
   // Loads the file when it exists; a file that does not parse is moved aside, one line goes
-  // to `warn`, defaults are used. Every change is written at once, crash-safely.
+  // to `warn`, defaults are used. Every change is written at once, crash-safely, on top of
+  // what the file holds then, so two programs writing at once keep each other's changes.
   FileSettingsStore(std::filesystem::path path, std::function<void(const std::string&)> warn);
 
   const std::filesystem::path& path() const { return path_; }
@@ -34,6 +35,11 @@ class FileSettingsStore final : public SettingsStore {
   void setAsideCorrupt(const std::string& reason);
   void warnOnce(const std::string& line);
   void warn(const std::string& line) const;
+  void warnSkippedKeys(const SettingMap& values);
+  // A link to a settings file elsewhere is written through, so the link stays.
+  void followLinkToFile();
+  SettingMap mergedWithFile(const SettingMap& values,
+                            const std::optional<std::string>& current) const;
 
   std::filesystem::path path_;
   AtomicFile file_;
@@ -43,6 +49,9 @@ class FileSettingsStore final : public SettingsStore {
   // Quiet after the first failed write until a write succeeds again.
   bool writeFailing_ = false;
   std::set<std::string> skippedKeys_;
+  // The values in memory when the file was last read or written: what differs from them
+  // is this process's own change, and every other key is left as the file has it then.
+  SettingMap saved_;
 };
 
 }  // namespace tapgrid

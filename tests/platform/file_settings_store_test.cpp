@@ -162,7 +162,47 @@ TEST_F(SettingsFileTest, EveryChangeIsOnDiskAtOnceWithNoTempFileLeft) {
   auto other = open();
   EXPECT_EQ(other->getInt("MS_Level", 0), 2);
   EXPECT_EQ(other->getText("MoreGamesSource", ""), "MS_Landing");
-  EXPECT_EQ(entries(), (std::vector<std::string>{"settings"}));
+  // The lock that writers take turns on stays; no temp does.
+  EXPECT_EQ(entries(), (std::vector<std::string>{"settings", "settings.lock"}));
+}
+
+// Two instances of the program open at once: each write goes on top of the file as it is
+// then, so neither undoes what the other saved; the later change of one key wins.
+TEST_F(SettingsFileTest, TwoStoresWritingAtOnceKeepEachOthersChanges) {
+  writeBytes(path, "SudokuLevel = 1\nMS_Level = 1\n");
+  auto first = open();
+  auto second = open();
+  first->setInt("SudokuLevel", 2);
+  second->setInt("MS_Level", 3);
+  second->setText("MoreGamesSource", "MS_Landing");
+  first->setInt("SudokuLevel", 4);
+  EXPECT_EQ(open()->entries(), (SettingMap{{"MS_Level", 3},
+                                           {"MoreGamesSource", std::string("MS_Landing")},
+                                           {"SudokuLevel", 4}}));
+  second->setInt("SudokuLevel", 7);
+  first->setInt("Np_Level", 5);
+  // The first store wrote MS_Level 1 and the second 3 since: still not the first's change.
+  first->setInt("Np_Level", 6);
+  EXPECT_EQ(open()->getInt("SudokuLevel", 0), 7);
+  EXPECT_EQ(open()->getInt("MS_Level", 0), 3);
+  EXPECT_EQ(open()->getInt("Np_Level", 0), 6);
+  EXPECT_TRUE(warnings.empty());
+}
+
+// A settings file kept elsewhere and linked into place (dotfiles) stays linked: writes go
+// to the file the link names.
+TEST_F(SettingsFileTest, LinkToASettingsFileIsWrittenThrough) {
+  fs::create_directory(folder / "kept");
+  const fs::path real = folder / "kept" / "tapgrid-settings";
+  writeBytes(real, "SudokuLevel = 4\n");
+  fs::create_symlink(fs::path("kept") / "tapgrid-settings", path);
+  auto store = open();
+  EXPECT_EQ(store->getInt("SudokuLevel", 0), 4);
+  store->setInt("SudokuLevel", 6);
+  EXPECT_EQ(fs::symlink_status(path).type(), fs::file_type::symlink);
+  EXPECT_TRUE(contains(readBytes(real), "SudokuLevel = 6\n"));
+  EXPECT_EQ(open()->getInt("SudokuLevel", 0), 6);
+  EXPECT_TRUE(warnings.empty());
 }
 
 // A rewrite in place would show through a hard link; a new file renamed over does not.
@@ -218,7 +258,7 @@ TEST_F(SettingsFileTest, TempFileAnotherInstanceIsStillWritingIsLeftAlone) {
   ::close(writer);
   // Once its writer is gone, the temp is stale and the next start clears it.
   EXPECT_EQ(open()->getInt("SudokuLevel", 0), 5);
-  EXPECT_EQ(entries(), (std::vector<std::string>{"settings"}));
+  EXPECT_EQ(entries(), (std::vector<std::string>{"settings", "settings.lock"}));
   EXPECT_TRUE(warnings.empty());
 }
 
