@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "framework/constants.h"
+#include "tic_tac_toe/ttt_constants.h"
 #include "framework/my_pos_tuple.h"
 
 namespace tapgrid::tic_tac_toe {

@@ -1,7 +1,7 @@
 // The stored tic-tac-toe choices.
 #include "tic_tac_toe/ttt_progress.h"
 
-#include "framework/constants.h"
+#include "tic_tac_toe/ttt_constants.h"
 
 namespace tapgrid::tic_tac_toe {
 
