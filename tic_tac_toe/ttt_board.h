@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "tic_tac_toe/ttt_constants.h"
 #include "framework/my_pos_tuple.h"
+#include "tic_tac_toe/ttt_constants.h"
 
 namespace tapgrid::tic_tac_toe {
 
