@@ -1,6 +1,10 @@
-// Tic-tac-toe figures: the computer's move and the win test on the largest board.
+// Tic-tac-toe figures: the computer's move, the win test and the start of a match, all on
+// the largest board.
 #include <benchmark/benchmark.h>
 
+#include "framework/game_module.h"
+#include "platform/engine.h"
+#include "tic_tac_toe/scenes.h"
 #include "tic_tac_toe/ttt_rules.h"
 
 namespace {
@@ -51,5 +55,28 @@ void BM_WinTest7x7(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(verifyIfPlayerWin(board, centre, 0));
 }
 BENCHMARK(BM_WinTest7x7);
+
+// Drops every line, so long runs do not grow a log.
+class QuietServices final : public Services {
+ public:
+  void quit() override {}
+  void openUrl(const std::string&) override {}
+  void debugLog(const std::string&) override {}
+  void standardOutput(const std::string&) override {}
+};
+
+void BM_StartMatch7x7(benchmark::State& state) {
+  MemorySettingsStore settings;
+  QuietServices services;
+  RandomSource random(1u);
+  Engine engine(settings, services, random);
+  registerModule(engine, gameModule());
+  settings.setInt("TTT_Level", 4);
+  for (auto _ : state) {
+    engine.start(kMatchScene);
+    benchmark::DoNotOptimize(engine.scene());
+  }
+}
+BENCHMARK(BM_StartMatch7x7);
 
 }  // namespace
