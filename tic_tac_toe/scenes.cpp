@@ -11,6 +11,7 @@
 #include "tic_tac_toe/ttt_colorful_string.h"
 #include "tic_tac_toe/ttt_constants.h"
 #include "tic_tac_toe/ttt_game_info.h"
+#include "tic_tac_toe/ttt_invariants.h"
 #include "tic_tac_toe/ttt_key_shortcuts.h"
 #include "tic_tac_toe/ttt_main_grid.h"
 #include "tic_tac_toe/ttt_manager.h"
@@ -263,6 +264,7 @@ GameModule gameModule() {
   module.landingScene = kMenuScene;
   module.scenes = {{kMenuScene, buildMenu}, {kMatchScene, buildMatch}};
   module.registerLooks = registerLooks;
+  module.checkInvariants = checkInvariants;
   return module;
 }
 
