@@ -1,6 +1,7 @@
 // The list of games: one entry a game.
 #include "collection/collection.h"
 #include "sudoku/scenes.h"
+#include "tic_tac_toe/scenes.h"
 
 namespace tapgrid {
 
@@ -23,7 +24,7 @@ const std::vector<GameModule>& collectionGames() {
       comingSoon("magic-square", "Magic Square", "MS_Landing"),
       comingSoon("number-puzzle", "Number Puzzle", "NumPuz_Landing"),
       comingSoon("n-queens", "N-Queens", "Scene1"),
-      comingSoon("tic-tac-toe", "Tic-Tac-Toe", "TicTacToe_Level"),
+      tic_tac_toe::gameModule(),
   };
   return games;
 }
