@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "framework/constants.h"
+#include "n_queens/n_queen_constants.h"
 
 namespace tapgrid::n_queens {
 

@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "framework/constants.h"
+#include "n_queens/n_queen_constants.h"
 #include "framework/my_pos_tuple.h"
 
 namespace tapgrid::n_queens {

@@ -6,7 +6,7 @@
 #include <climits>
 #include <string>
 
-#include "framework/constants.h"
+#include "n_queens/n_queen_constants.h"
 
 namespace tapgrid::n_queens {
 namespace {
