@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "platform/component.h"
 #include "platform/settings_store.h"
 
 namespace tapgrid::n_queens {
@@ -19,8 +20,9 @@ std::int32_t boardSizeOf(std::int32_t levelIndex);
 std::int32_t nextLevelIndex(std::int32_t levelIndex);
 std::int32_t previousLevelIndex(std::int32_t levelIndex);
 
-// Reads and writes "N_Queen_Level". An absent key, or one holding a text, is index 0.
-class N_Queen_Progress {
+// Reads and writes "N_Queen_Level"; sits on the play scene's manager object. An absent
+// key, or one holding a text, is index 0.
+class N_Queen_Progress : public Component {
  public:
   explicit N_Queen_Progress(SettingsStore& settings) : settings_(settings) {}
 

@@ -53,8 +53,9 @@ bool QueenBoard::contains(const MyPosTuple& pos) const {
   return pos.x() >= 0 && pos.y() >= 0 && pos.x() < size_ && pos.y() < size_;
 }
 
-const QueenCell& QueenBoard::cellAt(const MyPosTuple& pos) const {
-  return cells_.at(static_cast<std::size_t>(cellIndex(pos, size_)));
+QueenCell QueenBoard::cellAt(const MyPosTuple& pos) const {
+  if (!contains(pos)) return {};
+  return cells_[static_cast<std::size_t>(cellIndex(pos, size_))];
 }
 
 std::int32_t QueenBoard::cellIndex(const MyPosTuple& pos, std::int32_t boardSize) {
@@ -71,6 +72,12 @@ void QueenBoard::updateTotalTimeUpdatedValue(const MyPosTuple& pos, std::int32_t
   } else {
     myhash1.erase(index);
   }
+}
+
+void QueenBoard::resetElement(const MyPosTuple& pos, std::int32_t temp) {
+  if (!contains(pos)) return;
+  cells_[static_cast<std::size_t>(cellIndex(pos, size_))].totalTimesUpdated = 0;
+  updateTotalTimeUpdatedValue(pos, temp);
 }
 
 std::vector<MyPosTuple> QueenBoard::updateAllGridElementsForSelectedElement(

@@ -6,8 +6,8 @@
 #include <set>
 #include <vector>
 
-#include "n_queens/n_queen_constants.h"
 #include "framework/my_pos_tuple.h"
+#include "n_queens/n_queen_constants.h"
 
 namespace tapgrid::n_queens {
 
@@ -34,12 +34,15 @@ class QueenBoard {
 
   std::int32_t size() const { return size_; }
   bool contains(const MyPosTuple& pos) const;
-  const QueenCell& cellAt(const MyPosTuple& pos) const;
+  // The cell at the position; a position off the board reads as a free cell.
+  QueenCell cellAt(const MyPosTuple& pos) const;
   static std::int32_t cellIndex(const MyPosTuple& pos, std::int32_t boardSize);
 
   // Applies one mark or unmark to one cell and keeps the free set in step. A position off
   // the board changes nothing.
   void updateTotalTimeUpdatedValue(const MyPosTuple& pos, std::int32_t temp);
+  // The counter back to 0, then `temp` applied, the free set kept in step.
+  void resetElement(const MyPosTuple& pos, std::int32_t temp);
 
   // Marks (filledGridValue, queenGridValue) or unmarks (emptyGridValue twice) the lines of
   // a queen: each attacked cell in marking order gets `otherElementsValue`, then the queen's

@@ -221,7 +221,7 @@ TEST(QueenMarking, ARandomGameAlwaysMatchesARecount) {
             hasQueen = hasQueen || (q.row == r && q.col == c);
             marks += q.row == r || q.col == c || std::abs(q.row - r) == std::abs(q.col - c);
           }
-          const QueenCell& cell = board.cellAt({r, c});
+          const QueenCell cell = board.cellAt({r, c});
           ASSERT_EQ(cell.totalTimesUpdated, marks) << "step " << step << " " << Cell{r, c};
           const std::int32_t value = hasQueen ? kQueen : marks > 0 ? kFilled : kEmpty;
           ASSERT_EQ(cell.myVal, value) << "step " << step << " " << Cell{r, c};
