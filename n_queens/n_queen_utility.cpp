@@ -21,7 +21,10 @@ QueenArray N_Queen_Utility::getNQueenSolution(std::int32_t N) {
   if (N > kMaskRows) {
     solveNQUtil(0, N);
   } else if (N > 0) {
-    solveFreeRows(0, N, 0, 0, 0);
+    std::int32_t rowOfColumn[kMaskRows];
+    if (solveFreeRows(0, N, 0, 0, 0, rowOfColumn)) {
+      for (std::int32_t col = 0; col < N; ++col) board[rowOfColumn[col]][col] = 1;
+    }
   }
   return board;
 }
@@ -56,8 +59,10 @@ bool N_Queen_Utility::isSafe(const QueenArray& board, std::int32_t row, std::int
 // Bit r of each mask stands for row r of column `col`: a row already taken, or a row on a
 // diagonal of an earlier queen. Only the free rows are visited, lowest first, but the counts
 // are those of the scanning search: it tests every row up to the one that succeeds, or all N.
+// The rows found go to `rowOfColumn`; the board is written once, at the end.
 bool N_Queen_Utility::solveFreeRows(std::int32_t col, std::int32_t N, std::uint64_t takenRows,
-                                    std::uint64_t fallingDiagonals, std::uint64_t risingDiagonals) {
+                                    std::uint64_t fallingDiagonals, std::uint64_t risingDiagonals,
+                                    std::int32_t* rowOfColumn) {
   if (col >= N) return true;
   const std::uint64_t allRows = N == kMaskRows ? ~std::uint64_t{0} : (std::uint64_t{1} << N) - 1;
   std::uint64_t freeRows = allRows & ~(takenRows | fallingDiagonals | risingDiagonals);
@@ -66,13 +71,12 @@ bool N_Queen_Utility::solveFreeRows(std::int32_t col, std::int32_t N, std::uint6
     freeRows &= freeRows - 1;
     const auto row = static_cast<std::int32_t>(__builtin_ctzll(bit));
     ++counts_.placementsTried;
-    board[row][col] = 1;
     if (solveFreeRows(col + 1, N, takenRows | bit, (fallingDiagonals | bit) << 1,
-                      (risingDiagonals | bit) >> 1)) {
+                      (risingDiagonals | bit) >> 1, rowOfColumn)) {
+      rowOfColumn[col] = row;
       counts_.safetyTests += row + 1;
       return true;
     }
-    board[row][col] = 0;
   }
   counts_.safetyTests += N;
   return false;

@@ -39,7 +39,8 @@ class N_Queen_Utility {
 
  private:
   bool solveFreeRows(std::int32_t col, std::int32_t N, std::uint64_t takenRows,
-                     std::uint64_t fallingDiagonals, std::uint64_t risingDiagonals);
+                     std::uint64_t fallingDiagonals, std::uint64_t risingDiagonals,
+                     std::int32_t* rowOfColumn);
 
   SearchCounts counts_;
 };
