@@ -50,8 +50,8 @@ void registerLooks(ScopedLooks& book) {
   book.addMaterial(looks::kHintBackdropMaterial, {kAccent, kAccent, 0.0f});
   book.addMaterial(looks::kUnavailableButtonMaterial, {white, {0xc4, 0xbf, 0xb4}, 0.04f});
   // A white queen on a dark disc: it reads at a glance even on the smallest board.
-  book.addPicture(looks::kQueenPicture, {"\u265b", white, kQueenInk, 0.74f});
-  book.addPicture(looks::kHintQueenPicture, {"\u265b", white, kAccent, 0.74f});
+  book.addPicture(looks::kQueenPicture, {"\u265b", white, kQueenInk, 0.95f});
+  book.addPicture(looks::kHintQueenPicture, {"\u265b", white, kAccent, 0.95f});
 }
 
 Box frameOf(Box area, float z) {
@@ -183,8 +183,8 @@ void buildPlay(Scene& scene) {
 // A solved 4 x 4 board above the title.
 void addEmblem(Scene& scene, float centreY) {
   constexpr std::array<int, 4> kRowByColumn{1, 3, 0, 2};
-  constexpr float kTile = 0.42f;
-  constexpr float kStep = 0.46f;
+  constexpr float kTile = 0.38f;
+  constexpr float kStep = 0.42f;
   addPanel(scene, "Emblem", {0.0f, centreY, 4 * kStep + 0.1f, 4 * kStep + 0.1f, 0.1f},
            looks::kBoardFrameMaterial, nullptr, 0.1f);
   for (int row = 0; row < 4; ++row) {
@@ -242,13 +242,13 @@ void buildLanding(Scene& scene) {
 }
 
 constexpr std::array<const char*, 7> kRules{{
-    "Place N queens on the N\u00d7N board so that no two attack each other.",
-    "A queen attacks its whole row, its column and both diagonals.",
-    "Tap a free (white) cell to place a queen; the cells it attacks are shaded.",
-    "The board is judged when N queens stand, or when no free cell is left.",
-    "Undo takes back the last queen; every queen and every undo is a move.",
-    "Hint shows one solution; Reset clears the board; Previous and Next change N.",
-    "Keyboard: Backspace or Delete undoes, Esc closes the hint.",
+    "Place N queens so that no two attack each other.",
+    "A queen attacks its row, its column and both diagonals.",
+    "Tap a white cell for a queen; shaded cells are attacked.",
+    "Judged when N queens stand or no white cell is left.",
+    "Undo takes back the last queen; Reset clears the board.",
+    "Hint shows one solution; Previous and Next change N.",
+    "Keys: Backspace or Delete undoes, Esc closes the hint.",
 }};
 
 void buildHowToPlay(Scene& scene) {
