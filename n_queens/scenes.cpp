@@ -12,6 +12,7 @@
 #include "n_queens/n_queen_functionalities.h"
 #include "n_queens/n_queen_game_info.h"
 #include "n_queens/n_queen_grid_element.h"
+#include "n_queens/n_queen_invariants.h"
 #include "n_queens/n_queen_keyboard_input.h"
 #include "n_queens/n_queen_main_grid.h"
 #include "n_queens/n_queen_manager.h"
@@ -272,6 +273,7 @@ GameModule gameModule() {
   module.scenes = {
       {kLandingScene, buildLanding}, {kHowToPlayScene, buildHowToPlay}, {kPlayScene, buildPlay}};
   module.registerLooks = registerLooks;
+  module.checkInvariants = checkInvariants;
   return module;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/info_panel.h"
 #include "n_queen_fixture.h"
 #include "n_queens/n_queen_solution_grid.h"
 #include "platform/draw_list.h"
@@ -216,7 +217,8 @@ TEST_F(NQueenBoardTest, ButtonsAndTheCellsOfSmallBoardsAreLargeEnoughToTap) {
 }
 
 // A long game of random taps on cells, undo and reset, with presses overlapping: after
-// every step each cell shows exactly what the standing queens make of it.
+// every step each cell shows exactly what the standing queens make of it, which is what
+// the module's check recounts.
 TEST_F(NQueenBoardTest, ARandomGameAlwaysShowsWhatTheStandingQueensMake) {
   startPlay(4);
   const int n = boardSize();
@@ -232,27 +234,23 @@ TEST_F(NQueenBoardTest, ARandomGameAlwaysShowsWhatTheStandingQueensMake) {
     }
     engine.advance(roll % 3 == 0 ? 0.05 : kPressTime);
 
-    std::vector<MyPosTuple> queens = manager().getMoveStack().stackList;
-    ASSERT_EQ(label("Label_Placed"), "Total Placed : " + std::to_string(queens.size()));
-    std::set<Cell> expectedFree;
-    for (int r = 0; r < n; ++r) {
-      for (int c = 0; c < n; ++c) {
-        int marks = 0;
-        bool queen = false;
-        for (const MyPosTuple& q : queens) {
-          queen = queen || (q.x() == r && q.y() == c);
-          marks += q.x() == r || q.y() == c || std::abs(q.x() - r) == std::abs(q.y() - c);
-        }
-        ASSERT_EQ(cell({r, c}).getTotalTimesUpdated(), marks) << "step " << step;
-        ASSERT_EQ(queenShown({r, c}), queen) << "step " << step;
-        ASSERT_EQ(material(cellName(r, c)),
-                  marks == 0 ? looks::kEmptyCellMaterial : looks::kFilledCellMaterial)
-            << "step " << step;
-        if (marks == 0) expectedFree.insert({r, c});
-      }
-    }
-    ASSERT_EQ(freeCells(), expectedFree) << "step " << step;
+    const std::vector<std::string> problems = gameModule().checkInvariants(*engine.scene());
+    ASSERT_TRUE(problems.empty()) << "step " << step << ": " << problems.front();
   }
+}
+
+TEST_F(NQueenBoardTest, TheCheckFindsABoardOutOfStepWithItsQueens) {
+  ASSERT_TRUE(engine.start(kLandingScene));
+  EXPECT_TRUE(gameModule().checkInvariants(*engine.scene()).empty());
+  startPlay();
+  place({0, 0});
+  EXPECT_TRUE(gameModule().checkInvariants(*engine.scene()).empty());
+  grid().markCell({1, 2}, N_Queen_Constants::filledGridValue);  // a mark no queen made
+  setLabelText(&object("Label_Placed"), "Total Placed : 7");
+  EXPECT_EQ(gameModule().checkInvariants(*engine.scene()),
+            (std::vector<std::string>{"cell (1, 2) counts 1 marks, the queens make 0",
+                                      "cell (1, 2) holds 1",
+                                      "the placed label reads \"Total Placed : 7\""}));
 }
 
 }  // namespace
