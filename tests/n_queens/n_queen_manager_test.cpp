@@ -52,11 +52,12 @@ TEST_F(NQueenManagerTest, StoredLevelsAreClampedForTheBoardTheLabelsAndTheLevelB
     int afterPrevious;
   };
   const Case cases[] = {
-      {16, 20, "Level : 17", 0, 15},  {17, 20, "Level : 17", 0, 15},
-      {100, 20, "Level : 17", 0, 15}, {INT_MAX, 20, "Level : 17", 0, 15},
-      {1, 5, "Level : 2", 2, 0},      {0, 4, "Level : 1", 1, 16},
-      {-1, 4, "Level : 1", 1, 16},    {-4, 4, "Level : 1", 1, 16},
-      {-10, 4, "Level : 1", 1, 16},   {INT_MIN, 4, "Level : 1", 1, 16},
+      {16, 20, "Level : 17", 0, 15},    {17, 20, "Level : 17", 0, 15},
+      {100, 20, "Level : 17", 0, 15},   {INT_MAX, 20, "Level : 17", 0, 15},
+      {1, 5, "Level : 2", 2, 0},        {0, 4, "Level : 1", 1, 16},
+      {-1, 4, "Level : 1", 1, 16},      {-2, 4, "Level : 1", 1, 16},
+      {-4, 4, "Level : 1", 1, 16},      {-10, 4, "Level : 1", 1, 16},
+      {INT_MIN, 4, "Level : 1", 1, 16},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("stored " + std::to_string(c.stored));
