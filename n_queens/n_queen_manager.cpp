@@ -8,10 +8,6 @@
 
 namespace tapgrid::n_queens {
 
-namespace {
-const CellGrid kNoCells;
-}  // namespace
-
 void N_Queen_Manager::start() {
   if (messageView != nullptr) messageView->setActive(false);
   nQueenProgress = gameObject().getComponent<N_Queen_Progress>();
@@ -139,8 +135,9 @@ void N_Queen_Manager::setMyLevel() {
 }
 
 const CellGrid& N_Queen_Manager::getMainGrid() const {
+  static const CellGrid noCells;
   const N_Queen_MainGrid* grid = board();
-  return grid != nullptr ? grid->getMyGridElementArr() : kNoCells;
+  return grid != nullptr ? grid->getMyGridElementArr() : noCells;
 }
 
 N_Queen_MainGrid* N_Queen_Manager::board() const {
