@@ -1,5 +1,6 @@
 // The list of games: one entry a game.
 #include "collection/collection.h"
+#include "n_queens/scenes.h"
 #include "sudoku/scenes.h"
 #include "tic_tac_toe/scenes.h"
 
@@ -23,7 +24,7 @@ const std::vector<GameModule>& collectionGames() {
       sudoku::gameModule(),
       comingSoon("magic-square", "Magic Square", "MS_Landing"),
       comingSoon("number-puzzle", "Number Puzzle", "NumPuz_Landing"),
-      comingSoon("n-queens", "N-Queens", "Scene1"),
+      n_queens::gameModule(),
       tic_tac_toe::gameModule(),
   };
   return games;
