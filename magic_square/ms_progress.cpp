@@ -1,7 +1,7 @@
 // The stored magic-square level.
 #include "magic_square/ms_progress.h"
 
-#include "framework/constants.h"
+#include "magic_square/ms_constants.h"
 
 namespace tapgrid::magic_square {
 

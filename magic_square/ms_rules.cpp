@@ -3,7 +3,7 @@
 
 #include <charconv>
 
-#include "framework/constants.h"
+#include "magic_square/ms_constants.h"
 
 namespace tapgrid::magic_square {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "framework/constants.h"
+#include "magic_square/ms_constants.h"
 #include "framework/grid_layout.h"
 #include "magic_square/ms_solution.h"
 
