@@ -14,7 +14,7 @@ namespace tapgrid::magic_square {
 namespace {
 
 constexpr float kBoardDepth = 20.0f;
-constexpr float kFramePad = 0.12f;  // local units around the cells
+constexpr float kFramePad = 0.12f;  // scene units around the cells
 
 std::string cellName(const MyPosTuple& pos) {
   return "Cell_" + std::to_string(pos.x()) + "_" + std::to_string(pos.y());
@@ -63,16 +63,18 @@ void MS_MainGrid::createMsGrid(int boardSize) {
 
 void MS_MainGrid::fitIntoArea(int boardSize) {
   const Extent edge = boardExtent(boardSize);
-  const float width = edge.right - edge.left + 2 * kFramePad;
-  const float height = edge.top - edge.bottom + 2 * kFramePad;
+  const float width = edge.right - edge.left;
+  const float height = edge.top - edge.bottom;
   const float midX = (edge.left + edge.right) * 0.5f;
   const float midY = (edge.top + edge.bottom) * 0.5f;
+  // The cells fill a square; the frame's margin is the same on every side.
+  const float inner = area ? area->size - 2 * kFramePad : 0.0f;
+  const Vec3 scale = area ? Vec3{inner / width, inner / height, 1.0f} : kUnitScale;
   if (frame != nullptr) {
     frame->setLocalPosition({midX, midY, kBoardDepth + 0.5f});
-    frame->setLocalScale({width, height, 1.0f});
+    frame->setLocalScale({width + 2 * kFramePad / scale.x, height + 2 * kFramePad / scale.y, 1.0f});
   }
   if (!area) return;
-  const Vec3 scale{area->size / width, area->size / height, 1.0f};
   GameObject& board = gameObject();
   board.setLocalScale(scale);
   board.setLocalPosition(

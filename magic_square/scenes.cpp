@@ -34,20 +34,20 @@ constexpr BoardArea kBoardArea{{3.95f, 0.0f, 0.0f}, 9.2f};
 constexpr float kCellCorner = 0.12f;
 constexpr float kNumberSize = 0.5f;
 
-// The message slot of the side column; errors show over the result, nearer.
-constexpr Vec3 kErrorCentre{kSideX, -2.75f, -1.0f};
+// The message slot at the bottom of the side column; errors show over the result, nearer.
+constexpr Vec3 kErrorCentre{kSideX, -3.95f, -1.0f};
 constexpr float kErrorHeight = 1.5f;
 
-// The keyboard opens below the buttons, over the messages and the tip, so the buttons
-// and the board stay in reach: the typed number with its prompt, then two rows of six keys.
-constexpr Vec3 kKeyboardCentre{kSideX, -3.3f, -2.0f};
-constexpr float kKeyboardHeight = 3.3f;
-constexpr float kKeyWidth = 1.05f;
-constexpr float kKeyHeight = 0.95f;
-constexpr float kKeyStepX = 1.16f;
-constexpr float kFirstKeyRowY = 0.05f;
-constexpr float kKeyStepY = 1.08f;
-constexpr float kInputRowY = 1.08f;
+// The keyboard opens below the buttons, over the messages, so the buttons and the board
+// stay in reach: the typed number and keys 1-5 on top, 6-9, 0, delete and OK below.
+constexpr Vec3 kKeyboardCentre{kSideX, -3.6f, -2.0f};
+constexpr float kKeyboardHeight = 2.6f;
+constexpr float kKeyWidth = 0.92f;
+constexpr float kKeyHeight = 1.0f;
+constexpr float kKeyStep = 1.0f;
+constexpr float kKeyRowY = 0.6f;  // above and below the keyboard's centre
+constexpr int kKeyColumns = 7;
+constexpr int kInputSlots = 2;
 
 AccentLooks accent() {
   return accentLooks(lookScope(kGameId), kAccent);
@@ -112,7 +112,6 @@ SideColumn sideColumn() {
   };
   column.successCaption = "Magic! Every line adds up.";
   column.failureCaption = "Not magic yet.";
-  column.tip = "Tap a cell, type a number, press OK.";
   column.messageView = [](GameObject& object) -> MessageView& {
     return object.addComponent<MS_ResultView>();
   };
@@ -124,11 +123,11 @@ GameObject& addErrorView(Scene& scene) {
   view.setLocalPosition(kErrorCentre);
   addPanel(scene, "ErrorView_Backdrop", {0.0f, 0.0f, kSideWidth, kErrorHeight},
            looks::kErrorMaterial, &view);
-  addPicture(scene, "ErrorView_Icon", view, {-3.05f, 0.0f, 0.8f, 0.8f, -0.1f},
+  addPicture(scene, "ErrorView_Icon", view, {-3.2f, 0.0f, 0.7f, 0.7f, -0.1f},
              looks::kWarningPicture);
   auto& error = view.addComponent<MS_Error>();
-  error.errorMessage = &addLabel(scene, "Label_Error", "", {0.5f, 0.0f, 6.0f, 1.3f, -0.1f},
-                                 textStyle(0.28f, kInk, TextAlign::Left, true), &view);
+  error.errorMessage = &addLabel(scene, "Label_Error", "", {0.4f, 0.0f, 6.3f, 1.3f, -0.1f},
+                                 textStyle(0.27f, kInk, TextAlign::Left, true), &view);
   view.setActive(false);
   return view;
 }
@@ -143,10 +142,10 @@ GameObject& addKey(Scene& scene, GameObject& keyboard, std::string name, Vec3 at
   return key;
 }
 
-// Slot 0-11 of the two key rows: its centre in the keyboard.
+// Slot 0-13 of the two key rows, left to right and top to bottom: its centre.
 Vec3 keySlot(int slot) {
-  const float x = kKeyStepX * (static_cast<float>(slot % 6) - 2.5f);
-  const float y = kFirstKeyRowY - kKeyStepY * static_cast<float>(slot / 6);
+  const float x = kKeyStep * static_cast<float>(slot % kKeyColumns - kKeyColumns / 2);
+  const float y = slot < kKeyColumns ? kKeyRowY : -kKeyRowY;
   return {x, y, -0.1f};
 }
 
@@ -169,23 +168,28 @@ GameObject& addKeyboard(Scene& scene, const AccentLooks& buttons) {
   backdrop.setTappable(true);
   auto& keys = keyboard.addComponent<MS_Keyboard>();
 
-  addLabel(scene, "Keyboard_Prompt", "Number", {-2.6f, kInputRowY, 1.9f, 0.7f, -0.1f},
-           textStyle(0.6f, kInk, TextAlign::Left, true), &keyboard);
-  addPanel(scene, "Keyboard_InputBox", {1.0f, kInputRowY, 4.7f, 0.85f, -0.1f},
+  // The typed number takes the first two slots of the top row.
+  const Vec3 input = keySlot(0);
+  const float inputX = input.x + kKeyStep * 0.5f * (kInputSlots - 1);
+  const float inputWidth = kKeyStep * (kInputSlots - 1) + kKeyWidth;
+  addPanel(scene, "Keyboard_InputBox", {inputX, input.y, inputWidth, kKeyHeight, input.z},
            looks::kInputMaterial, &keyboard, 0.14f);
-  keys.inputText = &addLabel(scene, "Label_Input", "", {1.0f, kInputRowY, 4.4f, 0.85f, -0.2f},
-                             textStyle(0.7f, kInk, TextAlign::Right, true), &keyboard);
+  keys.inputText =
+      &addLabel(scene, "Label_Input", "", {inputX, input.y, inputWidth - 0.3f, kKeyHeight, -0.2f},
+                textStyle(0.55f, kInk, TextAlign::Right, true), &keyboard);
 
-  // 1-6, then 7-9, 0, delete and OK.
   for (int number = 1; number <= 9; ++number) {
-    keys.optionList.push_back(
-        &addNumberKey(scene, keyboard, "Key_" + std::to_string(number), number - 1, buttons.quiet)
-             .gameObject());
+    keys.optionList.push_back(&addNumberKey(scene, keyboard, "Key_" + std::to_string(number),
+                                            kInputSlots + number - 1, buttons.quiet)
+                                   .gameObject());
   }
-  keys.zeroKey = &addNumberKey(scene, keyboard, "Key_0", 9, buttons.quiet, "0").gameObject();
+  const int zeroSlot = kInputSlots + 9;
+  keys.zeroKey = &addNumberKey(scene, keyboard, "Key_0", zeroSlot, buttons.quiet, "0").gameObject();
   keys.optionList.push_back(
-      &addNumberKey(scene, keyboard, "Key_Delete", 10, buttons.quiet, "\u232b").gameObject());
-  GameObject& ok = addKey(scene, keyboard, "Key_Ok", keySlot(11), kKeyWidth, buttons.filled, "OK");
+      &addNumberKey(scene, keyboard, "Key_Delete", zeroSlot + 1, buttons.quiet, "\u232b")
+           .gameObject());
+  GameObject& ok =
+      addKey(scene, keyboard, "Key_Ok", keySlot(zeroSlot + 2), kKeyWidth, buttons.filled, "OK");
   ok.addComponent<MS_GridElement_Ok>().parent = &keys;
   keys.okKey = &ok;
   keyboard.setActive(false);

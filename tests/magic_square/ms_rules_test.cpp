@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 
-#include "magic_square/ms_constants.h"
 #include "framework/grid_layout.h"
+#include "magic_square/ms_constants.h"
 #include "magic_square/ms_solution.h"
 
 namespace tapgrid::magic_square {
