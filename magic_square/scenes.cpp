@@ -110,7 +110,7 @@ SideColumn sideColumn() {
       functionButton("Button_Reset", "Reset", MS_ButtonFunctionalties::reset),
       functionButton("Button_Home", "Home", MS_ButtonFunctionalties::home),
   };
-  column.successCaption = "Magic! Every line adds up.";
+  column.successCaption = "Solved! It's magic.";
   column.failureCaption = "Not magic yet.";
   column.messageView = [](GameObject& object) -> MessageView& {
     return object.addComponent<MS_ResultView>();
@@ -281,7 +281,7 @@ void buildLanding(Scene& scene) {
 constexpr std::array<const char*, 8> kRules{{
     "Place every number from 1 to n\u00d7n on the n\u00d7n board, each once.",
     "Every row, every column and both diagonals must add up to the target.",
-    "Tap a cell, type its number, then press OK; OK with nothing typed clears it.",
+    "Tap a cell, type its number and press OK; an empty OK clears the cell.",
     "A full board is checked at once; Verify checks it at any time.",
     "Hint fills a random cell from a solution, in black: one hint per row.",
     "Reset empties the board; Previous and Next change the board size.",
