@@ -11,6 +11,7 @@
 #include "magic_square/ms_buttons.h"
 #include "magic_square/ms_constants.h"
 #include "magic_square/ms_grid_element.h"
+#include "magic_square/ms_invariants.h"
 #include "magic_square/ms_keyboard.h"
 #include "magic_square/ms_landing.h"
 #include "magic_square/ms_main_grid.h"
@@ -310,6 +311,7 @@ GameModule gameModule() {
   module.scenes = {
       {kLandingScene, buildLanding}, {kHowToPlayScene, buildHowToPlay}, {kPlayScene, buildPlay}};
   module.registerLooks = registerLooks;
+  module.checkInvariants = checkInvariants;
   return module;
 }
 
