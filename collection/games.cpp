@@ -1,5 +1,6 @@
 // The list of games: one entry a game.
 #include "collection/collection.h"
+#include "magic_square/scenes.h"
 #include "n_queens/scenes.h"
 #include "sudoku/scenes.h"
 #include "tic_tac_toe/scenes.h"
@@ -22,7 +23,7 @@ GameModule comingSoon(std::string id, std::string title, std::string landingScen
 const std::vector<GameModule>& collectionGames() {
   static const std::vector<GameModule> games{
       sudoku::gameModule(),
-      comingSoon("magic-square", "Magic Square", "MS_Landing"),
+      magic_square::gameModule(),
       comingSoon("number-puzzle", "Number Puzzle", "NumPuz_Landing"),
       n_queens::gameModule(),
       tic_tac_toe::gameModule(),
