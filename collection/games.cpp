@@ -1,6 +1,9 @@
 // The list of games: one entry a game.
 #include "collection/collection.h"
+#include "magic_square/scenes.h"
+#include "n_queens/scenes.h"
 #include "sudoku/scenes.h"
+#include "tic_tac_toe/scenes.h"
 
 namespace tapgrid {
 
@@ -20,10 +23,10 @@ GameModule comingSoon(std::string id, std::string title, std::string landingScen
 const std::vector<GameModule>& collectionGames() {
   static const std::vector<GameModule> games{
       sudoku::gameModule(),
-      comingSoon("magic-square", "Magic Square", "MS_Landing"),
+      magic_square::gameModule(),
       comingSoon("number-puzzle", "Number Puzzle", "NumPuz_Landing"),
-      comingSoon("n-queens", "N-Queens", "Scene1"),
-      comingSoon("tic-tac-toe", "Tic-Tac-Toe", "TicTacToe_Level"),
+      n_queens::gameModule(),
+      tic_tac_toe::gameModule(),
   };
   return games;
 }
