@@ -1,7 +1,6 @@
 // A game as the collection sees it: who it is, how it looks and which scenes it brings.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,11 +33,6 @@ class ScopedLooks {
   std::vector<std::string>& problems_;
 };
 
-// Checks a live scene of its game (any other scene passes): one line per broken rule, none
-// when all hold. Soak tests make a fresh check for every scene they enter and call it after
-// every event, so it may remember what it saw last to judge how the state changed.
-using InvariantCheck = std::function<std::vector<std::string>(const Scene&)>;
-
 struct SceneEntry {
   std::string name;
   SceneBuilder build;
@@ -54,8 +48,9 @@ struct GameModule {
   std::vector<SceneEntry> scenes;  // none for a game still to come
   void (*registerLooks)(ScopedLooks&) = nullptr;
   bool listed = true;  // on the collection screen and given a launcher
-  // Makes the game's invariant check; none for a game without one.
-  InvariantCheck (*checkInvariants)() = nullptr;
+  // Checks a live scene of the game (any other scene passes): one line per broken rule,
+  // none when all hold. Soak tests call it after every event.
+  std::vector<std::string> (*checkInvariants)(const Scene&) = nullptr;
 };
 
 // "magic-square" → "magic_square": the prefix of the game's look names.

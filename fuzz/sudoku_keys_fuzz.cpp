@@ -38,7 +38,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   require(tapgrid::registerAllScenes(engine).empty(), "every scene registers");
   settings.setInt("SudokuLevel", size > 0 ? data[0] % 10 : 0);
   require(engine.start(tapgrid::sudoku::kPlayScene), "the play scene opens");
-  tapgrid::InvariantCheck rules = tapgrid::sudoku::sudokuInvariants();
   const std::vector<std::string>& keys = tapgrid::keyNames();
   // A few hundred steps reach every state of the picker; longer inputs only slow the runs.
   const std::size_t steps = std::min<std::size_t>(size, 513);
@@ -60,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       engine.keyPress(keys[which % keys.size()]);
     }
     require(tapgrid::checkEngineInvariants(engine).empty(), "the engine invariants hold");
-    require(rules(*engine.scene()).empty(), "Sudoku's rules hold");
+    require(tapgrid::sudoku::checkInvariants(*engine.scene()).empty(), "Sudoku's rules hold");
   }
   return 0;
 }

@@ -24,13 +24,13 @@ std::string number(float value) {
   return text;
 }
 
-InvariantCheck gameCheckFor(const std::string& sceneName) {
+auto gameCheckFor(const std::string& sceneName) -> decltype(GameModule::checkInvariants) {
   for (const GameModule& game : collectionGames()) {
     const bool owns = std::any_of(game.scenes.begin(), game.scenes.end(),
                                   [&](const SceneEntry& scene) { return scene.name == sceneName; });
-    if (owns && game.checkInvariants != nullptr) return game.checkInvariants();
+    if (owns) return game.checkInvariants;
   }
-  return {};
+  return nullptr;
 }
 
 // The first active object of the name, as the headless script's `tap` finds it.
@@ -222,7 +222,7 @@ bool Monkey::check() {
   if (failed_) return false;
   watchScene();
   std::vector<std::string> broken = checkEngineInvariants(*engine_);
-  if (gameCheck_ && engine_->scene() != nullptr) {
+  if (gameCheck_ != nullptr && engine_->scene() != nullptr) {
     for (std::string& line : gameCheck_(*engine_->scene())) broken.push_back(std::move(line));
   }
   if (broken.empty()) return true;

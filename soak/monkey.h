@@ -92,7 +92,8 @@ class Monkey {
   long eventNumber_ = 0;
   bool failed_ = false;
   std::uint64_t watchedLoad_ = 0;
-  InvariantCheck gameCheck_;
+  // The rules of the game the running scene belongs to, if it brings any.
+  std::vector<std::string> (*gameCheck_)(const Scene&) = nullptr;
   std::deque<std::pair<std::string, std::string>> recent_;  // scene, action
   std::optional<std::vector<std::string>> fullLog_;
   SoakReport report_;

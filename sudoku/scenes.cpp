@@ -321,7 +321,7 @@ GameModule gameModule() {
   module.scenes = {
       {kLandingScene, buildLanding}, {kHowToPlayScene, buildHowToPlay}, {kPlayScene, buildPlay}};
   module.registerLooks = registerLooks;
-  module.checkInvariants = sudokuInvariants;
+  module.checkInvariants = checkInvariants;
   return module;
 }
 

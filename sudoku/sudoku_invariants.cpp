@@ -2,8 +2,6 @@
 #include "sudoku/sudoku_invariants.h"
 
 #include <cstddef>
-#include <memory>
-#include <optional>
 
 #include "framework/engine_invariants.h"
 #include "framework/info_panel.h"
@@ -74,96 +72,49 @@ std::string labelText(const GameObject* object) {
   return label != nullptr ? label->text() : std::string();
 }
 
-// Every entry and every clear pushes one position on the move stack and adds one move; a
-// reset sets the count back to 0 and leaves the stack alone. When a reset fell between two
-// checks, only the bound is left: no more moves than entries since then.
-class MoveCount {
- public:
-  void check(const SudokuManager& manager, std::vector<std::string>& broken) {
-    const std::int32_t moves = manager.getTotalMoves();
-    const std::size_t entries = manager.getMoveStack().getTotalElements();
-    if (last_) {
-      if (entries < last_->entries) {
-        broken.push_back("the move stack shrank");
-      } else {
-        const auto added = static_cast<std::int64_t>(entries - last_->entries);
-        const bool counted = moves == last_->moves + added;
-        const bool resetBetween = moves <= added;
-        if (!counted && !resetBetween) {
-          broken.push_back(
-              joined({"moves went from ", std::to_string(last_->moves), " to ",
-                      std::to_string(moves), " with ", std::to_string(added), " entries"}));
-        }
-      }
+// Reset empties the open cells and the count; each entry or clear adds one move and one
+// position on the move stack, which nothing clears.
+void checkMoves(const SudokuManager& manager, const MainGrid& board,
+                std::vector<std::string>& broken) {
+  const std::int32_t moves = manager.getTotalMoves();
+  const std::size_t entries = manager.getMoveStack().getTotalElements();
+  std::int64_t entered = 0;
+  for (std::size_t r = 0; r < kGridSize; ++r) {
+    for (std::size_t c = 0; c < kGridSize; ++c) {
+      const MyPosTuple position(static_cast<std::int32_t>(r), static_cast<std::int32_t>(c));
+      const GridElement* cell = componentOf<GridElement>(board.cellObject(position));
+      if (cell != nullptr && cell->getIsClickable() && isDigit(board.getGrid()[r][c])) ++entered;
     }
-    last_ = Seen{moves, entries};
   }
-
- private:
-  struct Seen {
-    std::int64_t moves;
-    std::size_t entries;
-  };
-  std::optional<Seen> last_;
-};
-
-// A grid text decoded once: the level's texts stay the same for the whole visit.
-class DecodedGrid {
- public:
-  const Grid& of(const std::string& text) {
-    if (!decoded_ || text != text_) {
-      text_ = text;
-      grid_ = SudokuConstants::getGridFromString(text);
-      decoded_ = true;
-    }
-    return grid_;
+  if (moves < entered || static_cast<std::uint64_t>(moves) > entries) {
+    broken.push_back(
+        joined({"the move count ", std::to_string(moves), " is outside ", std::to_string(entered),
+                " (digits entered) to ", std::to_string(entries), " (entries made)"}));
   }
-
- private:
-  std::string text_;
-  Grid grid_{};
-  bool decoded_ = false;
-};
-
-class SudokuCheck {
- public:
-  std::vector<std::string> operator()(const Scene& scene) {
-    std::vector<std::string> broken;
-    const auto* manager =
-        controllerOf<SudokuManager>(findFirstTagged(scene, SudokuConstants::gameManagerTag));
-    if (manager == nullptr) return broken;
-    const auto* board = componentOf<MainGrid>(manager->gridObj);
-    if (board == nullptr) {
-      broken.push_back("the board is missing");
-      return broken;
-    }
-    const Grid& problem = state_->problem.of(manager->getLevelOriginalProblem());
-    const Grid& answer = state_->answer.of(manager->getLevelSolution());
-    checkValues(board->getGrid(), problem, broken);
-    checkCells(*board, answer, broken);
-    if (manager->getTotalMoves() < 0) broken.push_back("the move count is negative");
-    const auto* info = componentOf<Sudoku_GameInfo>(manager->gameInfo);
-    const std::string shown = info != nullptr ? labelText(info->totalMoves) : std::string();
-    const std::string expected = joined({kMovesPrefix, std::to_string(manager->getTotalMoves())});
-    if (shown != expected) broken.push_back(joined({"the moves label reads \"", shown, "\""}));
-    state_->moves.check(*manager, broken);
-    return broken;
-  }
-
- private:
-  struct State {
-    DecodedGrid problem;
-    DecodedGrid answer;
-    MoveCount moves;
-  };
-  // Shared, since the check is copied into a std::function.
-  std::shared_ptr<State> state_ = std::make_shared<State>();
-};
+}
 
 }  // namespace
 
-InvariantCheck sudokuInvariants() {
-  return SudokuCheck{};
+std::vector<std::string> checkInvariants(const Scene& scene) {
+  std::vector<std::string> broken;
+  const auto* manager =
+      controllerOf<SudokuManager>(findFirstTagged(scene, SudokuConstants::gameManagerTag));
+  if (manager == nullptr) return broken;
+  const auto* board = componentOf<MainGrid>(manager->gridObj);
+  if (board == nullptr) {
+    broken.push_back("the board is missing");
+    return broken;
+  }
+  const Grid problem = SudokuConstants::getGridFromString(manager->getLevelOriginalProblem());
+  const Grid answer = SudokuConstants::getGridFromString(manager->getLevelSolution());
+  checkValues(board->getGrid(), problem, broken);
+  checkCells(*board, answer, broken);
+  const auto* info = componentOf<Sudoku_GameInfo>(manager->gameInfo);
+  const std::string shown = info != nullptr ? labelText(info->totalMoves) : std::string();
+  const std::string expected = joined({kMovesPrefix, std::to_string(manager->getTotalMoves())});
+  if (shown != expected) broken.push_back(joined({"the moves label reads \"", shown, "\""}));
+  checkMoves(*manager, *board, broken);
+  return broken;
 }
 
 }  // namespace tapgrid::sudoku

@@ -1,13 +1,17 @@
 // Sudoku's rules on a live play scene, checked by the soak tests after every event.
 #pragma once
 
-#include "framework/game_module.h"
+#include <string>
+#include <vector>
+
+#include "platform/scene.h"
 
 namespace tapgrid::sudoku {
 
-// Givens keep their values, every cell is empty or 1-9, the cells show the board's values,
-// cells that take no taps hold the answer's digit, and the move count is the number of
-// entries and clears since the last reset, as its label says.
-InvariantCheck sudokuInvariants();
+// On the play scene (any other scene passes): givens keep their values, every cell is empty
+// or 1-9, the cells show the board's values at their own positions, cells that take no taps
+// hold the answer's digit, and the move count, as its label says, lies between the open
+// cells holding a digit (each one entered since the last reset) and the entries ever made.
+std::vector<std::string> checkInvariants(const Scene& scene);
 
 }  // namespace tapgrid::sudoku

@@ -1,7 +1,7 @@
 # Running the libFuzzer targets (preset fuzz), shared by scripts/fuzz and scripts/test.
 # Sourced after setup.sh, not run.
 
-fuzz_targets=(settings_text grid_codec script command_line sudoku_keys)
+fuzz_targets=(settings_text grid_codec script command_line sudoku_keys magic_square_entry)
 
 # build_fuzz_targets: configures the fuzz preset (clang 14) and builds every target.
 build_fuzz_targets() {

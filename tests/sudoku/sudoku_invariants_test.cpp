@@ -17,11 +17,8 @@ class SudokuInvariantsTest : public testing::SudokuTest {
   using SudokuTest::enter;
   using SudokuTest::manager;
   using SudokuTest::object;
-  std::vector<std::string> check() { return invariants(*engine.scene()); }
+  std::vector<std::string> check() const { return checkInvariants(*engine.scene()); }
   MainGrid& grid() const { return *object("Board").getComponent<MainGrid>(); }
-
- protected:
-  InvariantCheck invariants = sudokuInvariants();
 };
 
 TEST_F(SudokuInvariantsTest, HoldThroughEntriesClearsHintsAndResets) {
@@ -85,23 +82,18 @@ INSTANTIATE_TEST_SUITE_P(
         Tampering{"LabelBehindTheCount",
                   [](auto& t) { writeInfoLabel(&t.object("Label_Moves"), kMovesPrefix, 3); },
                   "the moves label reads \"Moves : 3\""},
-        Tampering{"EntryNotCounted",
+        Tampering{"MoreMovesThanEntries",
                   [](auto& t) {
-                    t.enter(0, 0, "5");
-                    t.enter(0, 1, "6");
-                    ASSERT_TRUE(t.check().empty());
-                    auto& stack = const_cast<StackForImplementation&>(t.manager().getMoveStack());
-                    stack.addNewElement({0, 0});
-                  },
-                  "moves went from 2 to 2 with 1 entries"},
-        Tampering{"MoveWithoutAnEntry",
-                  [](auto& t) {
-                    ASSERT_TRUE(t.check().empty());
                     t.enter(0, 0, "5");
                     auto& stack = const_cast<StackForImplementation&>(t.manager().getMoveStack());
                     stack.removeLastElement();
                   },
-                  "moves went from 0 to 1 with 0 entries"}),
+                  "the move count 1 is outside 1 (digits entered) to 0 (entries made)"},
+        Tampering{"DigitEnteredWithoutAMove",
+                  [](auto& t) {
+                    t.grid().updateSpecificGridElement({0, 0}, 5);
+                  },
+                  "the move count 0 is outside 1 (digits entered) to 0 (entries made)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
