@@ -27,10 +27,14 @@ fail() {
   failures=$((failures + 1))
 }
 
-# As root every file can be read and written, so the permission cases run as nobody.
+# As root every file can be read and written, so the permission cases run as nobody, on a
+# copy of the program that nobody can reach wherever the build folder is.
 as_player=()
 if [ "$(id -u)" -eq 0 ]; then
   as_player=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
+  cp "$binary" "$work/tapgrid"
+  chmod 755 "$work/tapgrid"
+  binary="$work/tapgrid"
 fi
 
 # run_script FILE SCRIPT [PREFIX…]: runs the headless program on the settings file; sets
