@@ -31,7 +31,9 @@ int listScenes() {
   ConsoleServices services(std::cout, std::cerr);
   RandomSource random;
   Engine engine(settings, services, random);
-  registerAllScenes(engine);
+  if (const auto problems = registerAllScenes(engine); !problems.empty()) {
+    return fail(problems.front(), kFailed);
+  }
   for (const auto& name : engine.sceneNames()) std::cout << name << '\n';
   return 0;
 }
@@ -44,6 +46,7 @@ int runScript(const Options& options) {
     if (!file) return fail("cannot read the script " + options.scriptFile, kBadCommandLine);
   }
   Session session(options, services, std::cerr);
+  if (!session.registrationProblems().empty()) return fail(session.registrationProblems(), kFailed);
   if (const std::string error = session.startOpeningScene(options); !error.empty()) {
     return fail(error, kBadCommandLine);
   }
@@ -54,6 +57,7 @@ int runScript(const Options& options) {
 int takeScreenshot(const Options& options) {
   ConsoleServices services(std::cout, std::cerr);
   Session session(options, services, std::cerr);
+  if (!session.registrationProblems().empty()) return fail(session.registrationProblems(), kFailed);
   if (const std::string error = session.startOpeningScene(options); !error.empty()) {
     return fail(error, kBadCommandLine);
   }
@@ -69,6 +73,7 @@ int takeScreenshot(const Options& options) {
 int openWindow(const Options& options) {
   DesktopServices services(std::cout, std::cerr);
   Session session(options, services, std::cerr);
+  if (!session.registrationProblems().empty()) return fail(session.registrationProblems(), kFailed);
   if (const std::string error = session.startOpeningScene(options); !error.empty()) {
     return fail(error, kBadCommandLine);
   }

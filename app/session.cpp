@@ -31,7 +31,9 @@ Session::Session(const Options& options, Services& services, std::ostream& warni
     : settings_(openSettingsStore(options, warnings)),
       random_(options.seed),
       engine_(*settings_, services, random_) {
-  registerAllScenes(engine_);
+  for (const std::string& problem : registerAllScenes(engine_)) {
+    registrationProblems_ += (registrationProblems_.empty() ? "" : "\n") + problem;
+  }
 }
 
 std::string Session::startOpeningScene(const Options& options) {

@@ -20,6 +20,8 @@ class Session {
   Session(const Options& options, Services& services, std::ostream& warnings);
 
   Engine& engine() { return engine_; }
+  // Names registered twice or out of their game's scope, one a line; "" when all is well.
+  const std::string& registrationProblems() const { return registrationProblems_; }
   // Opens the scene the options ask for; "" or one line saying why it cannot be opened.
   std::string startOpeningScene(const Options& options);
 
@@ -27,6 +29,7 @@ class Session {
   std::unique_ptr<SettingsStore> settings_;
   RandomSource random_;
   Engine engine_;
+  std::string registrationProblems_;
 };
 
 // Runs the routines a scene starts with: advances game time while the next routine

@@ -46,8 +46,8 @@ class BenchBoard final : public Component {
     };
     for (int b = 0; b < boards_; ++b) {
       GameObject& board = scene().createObject("Board_" + std::to_string(b));
-      cells = layoutGrid(scene(), cellTemplate, board, kBoardSize, N_Queen_Constants::bounds,
-                         N_Queen_Constants::gridSpace, static_cast<float>(b),
+      cells = layoutGrid(scene(), cellTemplate, board, kBoardSize,
+                         GridBounds{-4.0f, 6.0f, -3.2f, 4.0f}, 0.05f, static_cast<float>(b),
                          [this](GameObject& cell, const MyPosTuple& position) {
                            addCellContents(cell, position);
                          });

@@ -19,7 +19,7 @@ class QuietServices final : public Services {
 };
 
 struct SudokuEngine {
-  SudokuEngine() { sudoku::registerScenes(engine); }
+  SudokuEngine() { registerModule(engine, sudoku::gameModule()); }
   sudoku::SudokuManager& manager() const {
     return *engine.scene()->find("Manager")->getComponent<sudoku::SudokuManager>();
   }

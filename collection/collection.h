@@ -1,4 +1,4 @@
-// The collection: every game's scenes, and the opening screen that lists the games.
+// The collection: the list of games, and the opening screen that shows them.
 #pragma once
 
 #include <optional>
@@ -6,24 +6,21 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/game_module.h"
 #include "platform/engine.h"
 
 namespace tapgrid {
 
 inline constexpr const char* kCollectionScene = "Collection";
 
-struct GameEntry {
-  std::string id;            // command-line name, e.g. "magic-square"
-  std::string title;         // shown to the player
-  std::string landingScene;  // first scene of the game
-};
-
-const std::vector<GameEntry>& collectionGames();
+// Every game, in the order the collection screen lists them; games still to come have no
+// scenes.
+const std::vector<GameModule>& collectionGames();
 std::optional<std::string> landingSceneForGame(std::string_view gameId);
-// "magic-square" → "MagicSquare": the game's part of object and launcher names.
-std::string camelCaseId(std::string_view gameId);
 
-// Registers the collection screen and the scenes of every game that is built.
-void registerAllScenes(Engine& engine);
+// Registers the collection screen and the looks and scenes of every game that is built.
+// Returns one line per name that was taken twice or is out of its game's scope; nothing
+// already registered is replaced.
+std::vector<std::string> registerAllScenes(Engine& engine);
 
 }  // namespace tapgrid

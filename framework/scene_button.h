@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "framework/press_animation.h"
-#include "platform/engine.h"
+#include "platform/game_context.h"
 
 namespace tapgrid {
 
@@ -16,7 +16,7 @@ class SceneButton : public Tappable {
   const std::string& targetScene() const { return targetScene_; }
 
  protected:
-  void pressAction() override { engine().loadScene(targetScene_); }
+  void pressAction() override { context().loadScene(targetScene_); }
 
  private:
   std::string targetScene_;

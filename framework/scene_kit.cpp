@@ -1,20 +1,28 @@
 // Shared looks and building blocks of scenes.
 #include "framework/scene_kit.h"
 
+#include "framework/game_module.h"
+
 namespace tapgrid {
 
-void registerCommonLooks(LookBook& book) {
-  book.addMaterial(looks::kBackground, {{0xf4, 0xf1, 0xea}, {0xf4, 0xf1, 0xea}, 0.0f});
-  book.addMaterial(looks::kPanel, {{0xff, 0xff, 0xff}, {0xd9, 0xd4, 0xc7}, 0.04f});
-  book.addPicture(looks::kSuccessPicture, {"\u2713", {0xff, 0xff, 0xff}, Rgb{0x1f, 0x9d, 0x55}});
-  book.addPicture(looks::kFailurePicture, {"\u2717", {0xff, 0xff, 0xff}, Rgb{0xd6, 0x33, 0x2f}});
+bool registerCommonLooks(LookBook& book) {
+  bool added = book.addMaterial(looks::kBackground, {{0xf4, 0xf1, 0xea}, {0xf4, 0xf1, 0xea}, 0.0f});
+  added &= book.addMaterial(looks::kPanel, {{0xff, 0xff, 0xff}, {0xd9, 0xd4, 0xc7}, 0.04f});
+  added &= book.addPicture(looks::kSuccessPicture,
+                           {"\u2713", {0xff, 0xff, 0xff}, Rgb{0x1f, 0x9d, 0x55}});
+  added &= book.addPicture(looks::kFailurePicture,
+                           {"\u2717", {0xff, 0xff, 0xff}, Rgb{0xd6, 0x33, 0x2f}});
+  return added;
 }
 
-AccentLooks registerAccentLooks(LookBook& book, const std::string& game, Rgb accent) {
-  AccentLooks accentLooks{{game + "_button", {0xff, 0xff, 0xff}}, {game + "_button_quiet", accent}};
-  book.addMaterial(accentLooks.filled.material, {accent, accent, 0.0f});
-  book.addMaterial(accentLooks.quiet.material, {{0xff, 0xff, 0xff}, accent, 0.05f});
-  return accentLooks;
+AccentLooks accentLooks(const std::string& scope, Rgb accent) {
+  return {{scope + "_button", {0xff, 0xff, 0xff}}, {scope + "_button_quiet", accent}};
+}
+
+void registerAccentLooks(ScopedLooks& looks, Rgb accent) {
+  const AccentLooks names = accentLooks(looks.scope(), accent);
+  looks.addMaterial(names.filled.material, {accent, accent, 0.0f});
+  looks.addMaterial(names.quiet.material, {{0xff, 0xff, 0xff}, accent, 0.05f});
 }
 
 TextStyle textStyle(float size, Rgb color, TextAlign align, bool bold) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/engine.h"
+#include "platform/looks.h"
 #include "platform/scene.h"
 #include "platform/visuals.h"
 
@@ -25,15 +25,22 @@ struct ButtonLook {
   Rgb caption;
 };
 
-// Registers the looks every screen shares.
-void registerCommonLooks(LookBook& book);
-// Registers a game's two button looks in its accent colour, named after the game:
-// a filled one for main actions and a quiet outlined one for the others.
+// The ink of text on the light backdrop: body text, and quieter notes.
+inline constexpr Rgb kInk{0x1f, 0x2a, 0x37};
+inline constexpr Rgb kMutedInk{0x5b, 0x66, 0x75};
+
+class ScopedLooks;
+
+// Registers the looks every screen shares; false when one of the names was taken.
+bool registerCommonLooks(LookBook& book);
+// A game's two button looks in its accent colour, named after its look scope: a filled
+// one for main actions and a quiet outlined one for the others.
 struct AccentLooks {
   ButtonLook filled;
   ButtonLook quiet;
 };
-AccentLooks registerAccentLooks(LookBook& book, const std::string& game, Rgb accent);
+void registerAccentLooks(ScopedLooks& looks, Rgb accent);
+AccentLooks accentLooks(const std::string& scope, Rgb accent);
 
 // Position and size in the parent's space (the scene's for a root object).
 struct Box {

@@ -1,7 +1,7 @@
 // The stored sliding-puzzle level.
 #include "number_puzzle/np_progress.h"
 
-#include "framework/constants.h"
+#include "number_puzzle/np_constants.h"
 
 namespace tapgrid::number_puzzle {
 

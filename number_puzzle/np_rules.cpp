@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "framework/constants.h"
+#include "number_puzzle/np_constants.h"
 
 namespace tapgrid::number_puzzle {
 

@@ -5,7 +5,7 @@
 
 namespace tapgrid {
 
-class Engine;
+class GameContext;
 class GameObject;
 class Scene;
 
@@ -18,7 +18,8 @@ class Component {
 
   GameObject& gameObject() const { return *owner_; }
   Scene& scene() const;
-  Engine& engine() const;
+  // What a component may ask of the engine: it can never free the scene it runs in.
+  GameContext& context() const;
   bool started() const { return started_; }
 
   // Called once, the first time the object is active in the hierarchy.

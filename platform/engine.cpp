@@ -8,6 +8,18 @@ namespace {
 constexpr int kMaxLoadsPerEvent = 64;
 }  // namespace
 
+// Counts nested events, so only the outermost one settles the scene.
+class EventScope {
+ public:
+  explicit EventScope(int& depth) : depth_(depth) { ++depth_; }
+  EventScope(const EventScope&) = delete;
+  EventScope& operator=(const EventScope&) = delete;
+  ~EventScope() { --depth_; }
+
+ private:
+  int& depth_;
+};
+
 Engine::Engine(SettingsStore& settings, Services& services, RandomSource& random)
     : settings_(&settings), services_(&services), random_(&random) {}
 
@@ -16,8 +28,8 @@ Engine::~Engine() {
   scene_.reset();
 }
 
-void Engine::registerScene(const std::string& name, SceneBuilder builder) {
-  builders_[name] = std::move(builder);
+bool Engine::registerScene(const std::string& name, SceneBuilder builder) {
+  return builders_.emplace(name, std::move(builder)).second;
 }
 
 bool Engine::hasScene(const std::string& name) const {
@@ -34,6 +46,11 @@ bool Engine::start(const std::string& sceneName) {
   if (!hasScene(sceneName)) {
     debugLog("unknown scene \"" + sceneName + "\"");
     return false;
+  }
+  if (eventDepth_ > 0) {
+    // Replacing the scene now would free the objects whose code is running.
+    loadScene(sceneName);
+    return true;
   }
   replaceScene(sceneName);
   settle();
@@ -56,7 +73,10 @@ void Engine::settle() {
   if (eventDepth_ > 0) return;
   int loads = 0;
   while (scene_) {
-    scene_->runPendingStarts();
+    {
+      const EventScope scope(eventDepth_);
+      scene_->runPendingStarts();
+    }
     if (!pendingScene_) return;
     const std::string next = std::move(*pendingScene_);
     pendingScene_.reset();
@@ -72,23 +92,12 @@ void Engine::settle() {
   }
 }
 
-// Counts nested events, so only the outermost one settles the scene.
-class EventScope {
- public:
-  explicit EventScope(int& depth) : depth_(depth) { ++depth_; }
-  EventScope(const EventScope&) = delete;
-  EventScope& operator=(const EventScope&) = delete;
-  ~EventScope() { --depth_; }
-
- private:
-  int& depth_;
-};
-
-GameObject* Engine::tapAt(float x, float y) {
-  if (!scene_) return nullptr;
+bool Engine::tapAt(float x, float y) {
+  if (!scene_) return false;
   GameObject* hit = scene_->hitTest(x, y);
-  if (hit != nullptr) tapObject(*hit);
-  return hit;
+  if (hit == nullptr) return false;
+  tapObject(*hit);
+  return true;
 }
 
 void Engine::tapObject(GameObject& object) {
@@ -133,6 +142,10 @@ std::optional<double> Engine::nextDeadline() const {
 }
 
 void Engine::advance(double seconds) {
+  if (eventDepth_ > 0) {
+    debugLog("time cannot advance while an event runs; ignored");
+    return;
+  }
   const GameTicks target = now_ + ticksFromSeconds(seconds);
   for (;;) {
     bool resumed = false;

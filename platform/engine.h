@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/draw_list.h"
+#include "platform/game_context.h"
 #include "platform/looks.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
@@ -18,8 +19,6 @@
 
 namespace tapgrid {
 
-using SceneBuilder = std::function<void(Scene&)>;
-
 class Engine {
  public:
   Engine(SettingsStore& settings, Services& services, RandomSource& random);
@@ -27,24 +26,28 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
   ~Engine();
 
-  void registerScene(const std::string& name, SceneBuilder builder);
+  // False, keeping the first builder, when the name is taken already.
+  bool registerScene(const std::string& name, SceneBuilder builder);
   bool hasScene(const std::string& name) const;
   std::vector<std::string> sceneNames() const;
 
-  // Replaces the current scene at once; false (and a log line) for an unknown name.
+  // Replaces the current scene; false (and a log line) for an unknown name. Asked for
+  // while an event runs, the change waits for the event to end, like loadScene.
   bool start(const std::string& sceneName);
   // Replaces the current scene once the running tap or routine step has finished.
   void loadScene(const std::string& sceneName);
   Scene* scene() const { return scene_.get(); }
   std::string sceneName() const { return scene_ ? scene_->name() : std::string(); }
 
-  // Taps the scene point; returns the object hit, if any.
-  GameObject* tapAt(float x, float y);
+  // Taps the scene point; true when it hit an object. Nothing is returned that the tap
+  // could have destroyed (its handler may change the scene).
+  bool tapAt(float x, float y);
   // Delivers a tap to the object as if a finger had hit it (keyboard shortcuts use this).
   void tapObject(GameObject& object);
   // Offers a named key to the active objects' components in creation order, until one uses it.
   bool keyPress(const std::string& key);
-  // Advances game time, resuming each due routine at its own due time.
+  // Advances game time, resuming each due routine at its own due time. Ignored (with a
+  // log line) while an event runs, so the clock never goes back.
   void advance(double seconds);
   // Game time in seconds since the engine was made.
   double now() const { return secondsFromTicks(now_); }
@@ -71,14 +74,18 @@ class Engine {
   bool quitRequested() const { return quitRequested_; }
 
   std::uint64_t newObjectId() { return nextObjectId_++; }
+  // The narrow view handed to components and builders.
+  GameContext& context() { return context_; }
 
  private:
   void replaceScene(const std::string& sceneName);
   void deliverTap(GameObject& object);
   // Runs pending starts and pending scene loads until nothing is left to do; inside a
   // handler (a key that taps an object) it waits for the outermost event to end.
+  // Starts run inside an event of their own, so what they do is deferred too.
   void settle();
   int eventDepth_ = 0;
+  GameContext context_{*this};
 
   SettingsStore* settings_;
   Services* services_;

@@ -11,8 +11,8 @@ namespace tapgrid {
 Scene& Component::scene() const {
   return owner_->scene();
 }
-Engine& Component::engine() const {
-  return owner_->scene().engine();
+GameContext& Component::context() const {
+  return owner_->scene().context();
 }
 void Component::markChanged() const {
   if (owner_ != nullptr) owner_->markChanged();

@@ -27,8 +27,13 @@ struct PictureLook {
 
 class LookBook {
  public:
-  void addMaterial(const std::string& name, MaterialLook look) { materials_[name] = look; }
-  void addPicture(const std::string& name, PictureLook look) { pictures_[name] = std::move(look); }
+  // False, keeping the first look, when the name is taken already.
+  bool addMaterial(const std::string& name, MaterialLook look) {
+    return materials_.emplace(name, look).second;
+  }
+  bool addPicture(const std::string& name, PictureLook look) {
+    return pictures_.emplace(name, std::move(look)).second;
+  }
   const MaterialLook* material(const std::string& name) const {
     const auto found = materials_.find(name);
     return found == materials_.end() ? nullptr : &found->second;

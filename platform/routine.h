@@ -1,5 +1,10 @@
 // Timed routines: coroutines that suspend with `co_await wait(seconds)` and are
 // resumed by the engine's scheduler in game time.
+//
+// A routine's frame outlives the call that made it, so: take parameters by value (a
+// reference parameter dangles after the first wait), and never write a routine as a
+// capturing lambda (the captures live in the lambda object, which is gone by then). A
+// member function routine may use `this`: its object stops the routine when it goes.
 #pragma once
 
 #include <cstdint>

@@ -9,6 +9,10 @@ namespace tapgrid {
 
 Scene::Scene(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
 
+GameContext& Scene::context() const {
+  return engine_->context();
+}
+
 Scene::~Scene() {
   // Routines point into components: the engine stops them before a scene ends,
   // and components must not see half-destroyed neighbours.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/game_context.h"
 #include "platform/game_object.h"
 
 namespace tapgrid {
@@ -20,6 +21,8 @@ inline constexpr float kSceneWidth = kSceneHeight * 16.0f / 9.0f;
 
 // Fills a fresh object with its components and children.
 using Template = std::function<void(GameObject&)>;
+// Fills a fresh scene; one builder per scene name.
+using SceneBuilder = std::function<void(Scene&)>;
 
 class Scene {
  public:
@@ -28,7 +31,8 @@ class Scene {
   Scene& operator=(const Scene&) = delete;
   ~Scene();
 
-  Engine& engine() const { return *engine_; }
+  // What a builder may ask of the engine; never the engine itself.
+  GameContext& context() const;
   const std::string& name() const { return name_; }
 
   GameObject& createObject(std::string name, GameObject* parent = nullptr);
@@ -56,6 +60,8 @@ class Scene {
 
  private:
   friend class GameObject;
+  friend class Component;
+  Engine& engine() const { return *engine_; }
   void queueStart(GameObject& object);
 
   Engine* engine_;

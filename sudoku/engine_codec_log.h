@@ -1,14 +1,14 @@
 // The codec's diagnostics sent to the engine's debug log and standard output.
 #pragma once
 
-#include "platform/engine.h"
+#include "platform/game_context.h"
 #include "sudoku/sudoku_constants.h"
 
 namespace tapgrid::sudoku {
 
-inline CodecLog engineCodecLog(Engine& engine) {
-  return {[&engine](const std::string& line) { engine.debugLog(line); },
-          [&engine](const std::string& line) { engine.standardOutput(line); }};
+inline CodecLog engineCodecLog(const GameContext& context) {
+  return {[&context](const std::string& line) { context.debugLog(line); },
+          [&context](const std::string& line) { context.standardOutput(line); }};
 }
 
 }  // namespace tapgrid::sudoku

@@ -1,7 +1,7 @@
 // The number picker.
 #include "sudoku/keyboard.h"
 
-#include "platform/engine.h"
+#include "platform/game_context.h"
 #include "platform/visuals.h"
 #include "sudoku/sudoku_manager.h"
 
@@ -71,7 +71,7 @@ bool SudokuKeyboardInput::onKey(const std::string& key) {
                        : options != nullptr ? options->optionWithValue(choice->value)
                                             : nullptr;
   if (target == nullptr || !target->activeInHierarchy()) return false;
-  engine().tapObject(*target);
+  context().tapObject(*target);
   return true;
 }
 

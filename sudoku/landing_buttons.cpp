@@ -1,7 +1,7 @@
 // The Sudoku landing-screen buttons and the back button.
 #include "sudoku/landing_buttons.h"
 
-#include "platform/engine.h"
+#include "platform/game_context.h"
 #include "sudoku/scenes.h"
 
 namespace tapgrid::sudoku {
@@ -9,13 +9,13 @@ namespace tapgrid::sudoku {
 void PlaySudoku::btnFunctinality() {
   switch (btn) {
     case HomeScreenOptionEnum::Play:
-      engine().loadScene(kPlayScene);
+      context().loadScene(kPlayScene);
       return;
     case HomeScreenOptionEnum::Exit:
-      engine().quit();
+      context().quit();
       return;
     case HomeScreenOptionEnum::HowToPlay:
-      engine().loadScene(kHowToPlayScene);
+      context().loadScene(kHowToPlayScene);
       return;
   }
 }

@@ -6,7 +6,7 @@
 namespace tapgrid::sudoku {
 
 void MainGrid::setGridValues(const std::string& temp) {
-  gridValues = SudokuConstants::getGridFromString(temp, engineCodecLog(engine()));
+  gridValues = SudokuConstants::getGridFromString(temp, engineCodecLog(context()));
   for (std::int32_t i = 0; i < SudokuConstants::gridRows; ++i) {
     SubGrid* row = rowAt(i);
     if (row == nullptr) continue;

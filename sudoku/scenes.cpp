@@ -8,6 +8,7 @@
 
 #include "framework/info_panel.h"
 #include "framework/scene_kit.h"
+#include "framework/screens.h"
 #include "sudoku/keyboard.h"
 #include "sudoku/landing_buttons.h"
 #include "sudoku/main_grid.h"
@@ -22,9 +23,8 @@ namespace tapgrid::sudoku {
 
 namespace {
 
+constexpr const char* kGameId = "sudoku";
 constexpr Rgb kAccent{0x2b, 0x5f, 0xb3};
-constexpr Rgb kInk{0x1f, 0x2a, 0x37};
-constexpr Rgb kMutedInk{0x5b, 0x66, 0x75};
 
 // The board: thin gaps between the cells of a box, wide ones between boxes.
 constexpr float kCell = 0.94f;
@@ -36,9 +36,8 @@ constexpr float kBoardSpan = 9 * kCell + 6 * kCellGap + 2 * kBoxGap;
 constexpr float kBoxSpan = 3 * kCell + 2 * kCellGap;
 constexpr Vec3 kBoardCentre{3.95f, 0.0f, 0.0f};
 
-// The column of panels and buttons left of the board.
-constexpr float kSideX = -4.75f;
-constexpr float kSideWidth = 7.3f;
+constexpr float kSideX = kSideColumnX;
+constexpr float kSideWidth = kSideColumnWidth;
 
 // The picker opens below the buttons, over the message and the tip, so Hint and Reset
 // stay in reach while it is open; nearer than everything else. Two rows of five:
@@ -52,12 +51,11 @@ constexpr float kOptionStepY = 1.12f;
 constexpr float kFirstOptionRowY = 0.12f;
 constexpr float kPickerTitleY = 1.12f;
 
-AccentLooks accentLooks(Scene& scene) {
-  return registerAccentLooks(scene.engine().looks(), "sudoku", kAccent);
+AccentLooks accent() {
+  return accentLooks(lookScope(kGameId), kAccent);
 }
 
-void registerLooks(LookBook& book) {
-  registerCommonLooks(book);
+void registerLooks(ScopedLooks& book) {
   const Rgb prefilled{0xd6, 0xdf, 0xec};
   const Rgb white{0xff, 0xff, 0xff};
   const Rgb frame{0x2c, 0x3e, 0x57};
@@ -140,63 +138,6 @@ void addResources(Scene& scene) {
   resources.emptyCellMaterial = looks::kOpenCellMaterial;
 }
 
-GameObject& addGameInfo(Scene& scene) {
-  GameObject& panel =
-      addPanel(scene, "GameInfo", {kSideX, 2.75f, kSideWidth, 1.1f}, tapgrid::looks::kPanel);
-  auto& info = panel.addComponent<Sudoku_GameInfo>();
-  const TextStyle style = textStyle(0.5f, kInk, TextAlign::Centre, true);
-  info.levelNumber = &addLabel(scene, "Label_Level", "Level : 1",
-                               {kSideX - 1.8f, 2.75f, 3.4f, 1.1f, -0.01f}, style);
-  info.totalMoves = &addLabel(scene, "Label_Moves", "Moves : 0",
-                              {kSideX + 1.8f, 2.75f, 3.4f, 1.1f, -0.01f}, style);
-  return panel;
-}
-
-void addFunctionButtons(Scene& scene, const AccentLooks& accent) {
-  struct Entry {
-    const char* name;
-    const char* caption;
-    ButtonType type;
-    bool main;
-  };
-  constexpr std::array<Entry, 6> kButtons{{
-      {"Button_Verify", "Verify", ButtonType::verify, true},
-      {"Button_Hint", "Hint", ButtonType::hint, false},
-      {"Button_Previous", "Previous", ButtonType::previous, false},
-      {"Button_Next", "Next", ButtonType::next, false},
-      {"Button_Reset", "Reset", ButtonType::reset, false},
-      {"Button_Home", "Home", ButtonType::home, false},
-  }};
-  for (std::size_t i = 0; i < kButtons.size(); ++i) {
-    const float x = kSideX + (i % 2 == 0 ? -1.85f : 1.85f);
-    const float y = 1.35f - 1.2f * static_cast<float>(i / 2);
-    const Entry& entry = kButtons[i];
-    addButton<SudokuFunctionalities>(scene, entry.name, entry.caption, {x, y, 3.5f, 1.0f},
-                                     entry.main ? accent.filled : accent.quiet, entry.type);
-  }
-}
-
-GameObject& addMessageImage(Scene& scene, const char* name, GameObject& view, const char* picture,
-                            const char* caption) {
-  GameObject& image = addPicture(scene, name, view, {-2.9f, 0.0f, 1.0f, 1.0f, -0.1f}, picture);
-  addLabel(scene, std::string(name) + "_Caption", caption, {3.25f, 0.0f, 5.2f, 0.9f},
-           textStyle(0.6f, kInk, TextAlign::Left, true), &image);
-  return image;
-}
-
-GameObject& addMessageView(Scene& scene) {
-  GameObject& object = scene.createObject("MessageView");
-  object.setLocalPosition({kSideX, -2.75f, -0.5f});
-  addPanel(scene, "MessageView_Backdrop", {0.0f, 0.0f, kSideWidth, 1.5f}, tapgrid::looks::kPanel,
-           &object);
-  auto& view = object.addComponent<MessageView>();
-  view.successImage = &addMessageImage(scene, "SuccessImage", object,
-                                       tapgrid::looks::kSuccessPicture, "Solved! Well done.");
-  view.failureImage = &addMessageImage(scene, "FailureImage", object,
-                                       tapgrid::looks::kFailurePicture, "Not solved yet.");
-  return object;
-}
-
 GameObject& addOption(Scene& scene, GameObject& picker, std::string name, Box box,
                       const ButtonLook& look) {
   GameObject& option = addPanel(scene, std::move(name), box, look.material, &picker);
@@ -232,7 +173,7 @@ GameObject& addClearOption(Scene& scene, GameObject& picker, const ButtonLook& l
   return option;
 }
 
-GameObject& addPicker(Scene& scene, const AccentLooks& accent) {
+GameObject& addPicker(Scene& scene, const AccentLooks& buttons) {
   GameObject& picker = scene.createObject("NumberPicker");
   picker.setLocalPosition(kPickerCentre);
   // Taps between the options land on the backdrop, not on the buttons under it.
@@ -242,16 +183,16 @@ GameObject& addPicker(Scene& scene, const AccentLooks& accent) {
   addLabel(scene, "Picker_Title", "Choose a digit", {-0.6f, kPickerTitleY, 5.4f, 0.7f, -0.1f},
            textStyle(0.75f, kInk, TextAlign::Left, true), &picker);
   GameObject& close = addPanel(scene, "Picker_Close", {2.85f, kPickerTitleY, 1.1f, 0.9f, -0.1f},
-                               accent.quiet.material, &picker);
+                               buttons.quiet.material, &picker);
   close.setTappable(true);
   close.addComponent<TextLabel>("\u2715", textStyle(0.55f, kAccent, TextAlign::Centre, true));
   close.addComponent<CloseOption>();
 
   auto& options = picker.addComponent<KeyboardOprions>();
   for (int digit = 1; digit <= 9; ++digit) {
-    options.optionList.push_back(&addDigitOption(scene, picker, digit, accent.quiet));
+    options.optionList.push_back(&addDigitOption(scene, picker, digit, buttons.quiet));
   }
-  options.optionList.push_back(&addClearOption(scene, picker, accent.quiet));
+  options.optionList.push_back(&addClearOption(scene, picker, buttons.quiet));
   picker.addComponent<SudokuKeyboardInput>().closeButton = &close;
   return picker;
 }
@@ -263,25 +204,47 @@ GameObject& addSelectionMark(Scene& scene) {
   return mark;
 }
 
+ScreenButton functionButton(const char* name, const char* caption, ButtonType type,
+                            bool main = false) {
+  return {name, caption, main, behaviour<SudokuFunctionalities>(type)};
+}
+
+SideColumn sideColumn() {
+  SideColumn column;
+  column.looks = accent();
+  column.title = "Sudoku";
+  column.labels = {{"Label_Level", "Level : 1"}, {"Label_Moves", "Moves : 0"}};
+  column.buttons = {
+      functionButton("Button_Verify", "Verify", ButtonType::verify, true),
+      functionButton("Button_Hint", "Hint", ButtonType::hint),
+      functionButton("Button_Previous", "Previous", ButtonType::previous),
+      functionButton("Button_Next", "Next", ButtonType::next),
+      functionButton("Button_Reset", "Reset", ButtonType::reset),
+      functionButton("Button_Home", "Home", ButtonType::home),
+  };
+  column.successCaption = "Solved! Well done.";
+  column.failureCaption = "Not solved yet.";
+  column.tip = "Tap an empty cell to choose a digit.";
+  return column;
+}
+
 void buildPlay(Scene& scene) {
-  const AccentLooks accent = accentLooks(scene);
   addBackground(scene);
   GameObject& manager = scene.createObject("Manager");
   manager.setTag(SudokuConstants::gameManagerTag);
-  manager.addComponent<SudokuProgress>(scene.engine().settings());
+  manager.addComponent<SudokuProgress>(scene.context().settings());
   auto& controller = manager.addComponent<SudokuManager>();
   addResources(scene);
 
   controller.gridObj = &addBoard(scene).gameObject();
-  addLabel(scene, "Label_Title", "Sudoku", {kSideX, 4.1f, kSideWidth, 1.0f},
-           textStyle(0.8f, kInk, TextAlign::Left, true));
-  controller.gameInfo = &addGameInfo(scene);
-  addFunctionButtons(scene, accent);
-  controller.messageView = &addMessageView(scene);
-  addLabel(scene, "Label_Tip", "Tap an empty cell to choose a digit.",
-           {kSideX, -4.25f, kSideWidth, 0.6f}, textStyle(0.6f, kMutedInk, TextAlign::Left));
+  const SideColumnObjects column = buildSideColumn(scene, sideColumn());
+  auto& info = column.infoPanel->addComponent<Sudoku_GameInfo>();
+  info.levelNumber = column.labels[0];
+  info.totalMoves = column.labels[1];
+  controller.gameInfo = column.infoPanel;
+  controller.messageView = column.messageView;
   controller.selectionMark = &addSelectionMark(scene);
-  controller.optionPlane = &addPicker(scene, accent);
+  controller.optionPlane = &addPicker(scene, accent());
 }
 
 // ---- Landing and how-to-play scenes ----
@@ -308,20 +271,18 @@ void addEmblem(Scene& scene, float centreY) {
 }
 
 void buildLanding(Scene& scene) {
-  const AccentLooks accent = accentLooks(scene);
-  addBackground(scene);
-  addEmblem(scene, 3.8f);
-  addLabel(scene, "Label_Title", "Sudoku", {0.0f, 1.95f, 12.0f, 1.4f},
-           textStyle(0.85f, kInk, TextAlign::Centre, true));
-  addLabel(scene, "Label_Tagline",
-           "Ten classic puzzles. Fill every row, column and box with 1 to 9.",
-           {0.0f, 0.85f, 14.0f, 0.7f}, textStyle(0.6f, kMutedInk));
-  addButton<PlaySudoku>(scene, "Button_Play", "Play", {0.0f, -0.45f, 5.0f, 1.1f}, accent.filled,
-                        HomeScreenOptionEnum::Play);
-  addButton<PlaySudoku>(scene, "Button_HowToPlay", "How to play", {0.0f, -1.8f, 5.0f, 1.1f},
-                        accent.quiet, HomeScreenOptionEnum::HowToPlay);
-  addButton<PlaySudoku>(scene, "Button_Exit", "Exit", {0.0f, -3.15f, 5.0f, 1.1f}, accent.quiet,
-                        HomeScreenOptionEnum::Exit);
+  LandingScreen screen;
+  screen.looks = accent();
+  screen.title = "Sudoku";
+  screen.tagline = "Ten classic puzzles. Fill every row, column and box with 1 to 9.";
+  screen.emblem = addEmblem;
+  screen.buttons = {
+      {"Button_Play", "Play", true, behaviour<PlaySudoku>(HomeScreenOptionEnum::Play)},
+      {"Button_HowToPlay", "How to play", false,
+       behaviour<PlaySudoku>(HomeScreenOptionEnum::HowToPlay)},
+      {"Button_Exit", "Exit", false, behaviour<PlaySudoku>(HomeScreenOptionEnum::Exit)},
+  };
+  buildLandingScreen(scene, screen);
 }
 
 constexpr std::array<const char*, 7> kRules{{
@@ -335,30 +296,31 @@ constexpr std::array<const char*, 7> kRules{{
 }};
 
 void buildHowToPlay(Scene& scene) {
-  const AccentLooks accent = accentLooks(scene);
-  addBackground(scene);
-  addLabel(scene, "Label_Title", "How to play", {0.0f, 4.0f, 12.0f, 1.2f},
-           textStyle(0.75f, kInk, TextAlign::Centre, true));
-  addPanel(scene, "Rules_Panel", {0.0f, 0.0f, 16.2f, 6.4f}, tapgrid::looks::kPanel);
-  for (std::size_t i = 0; i < kRules.size(); ++i) {
-    const float y = 2.64f - 0.88f * static_cast<float>(i);
-    addLabel(scene, "Label_Rule_" + std::to_string(i + 1), kRules[i],
-             {0.0f, y, 15.2f, 0.82f, -0.01f}, textStyle(0.56f, kInk, TextAlign::Left));
-  }
-  addButton<Sudoku_Back>(scene, "Button_Back", "Back", {0.0f, -4.0f, 4.0f, 1.0f}, accent.filled);
+  HowToPlayScreen screen;
+  screen.looks = accent();
+  screen.rules.assign(kRules.begin(), kRules.end());
+  screen.back = {"Button_Back", "Back", true, behaviour<Sudoku_Back>()};
+  buildHowToPlayScreen(scene, screen);
 }
 
 }  // namespace
 
 std::string looks::digitPicture(int digit) {
-  return "digit_" + std::to_string(digit);
+  return "sudoku_digit_" + std::to_string(digit);
 }
 
-void registerScenes(Engine& engine) {
-  registerLooks(engine.looks());
-  engine.registerScene(kLandingScene, buildLanding);
-  engine.registerScene(kHowToPlayScene, buildHowToPlay);
-  engine.registerScene(kPlayScene, buildPlay);
+GameModule gameModule() {
+  GameModule module;
+  module.id = kGameId;
+  module.title = "Sudoku";
+  module.tagline = "Fill the 9×9 grid so every row, column and box holds 1 to 9";
+  module.keywords = {"puzzle", "sudoku", "numbers"};
+  module.accent = kAccent;
+  module.landingScene = kLandingScene;
+  module.scenes = {
+      {kLandingScene, buildLanding}, {kHowToPlayScene, buildHowToPlay}, {kPlayScene, buildPlay}};
+  module.registerLooks = registerLooks;
+  return module;
 }
 
 }  // namespace tapgrid::sudoku

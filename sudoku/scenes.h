@@ -1,9 +1,9 @@
-// The Sudoku scenes: landing, how to play and play, each built by name.
+// The Sudoku module: its scenes (landing, how to play and play, each built by name) and looks.
 #pragma once
 
 #include <string>
 
-#include "platform/engine.h"
+#include "framework/game_module.h"
 
 namespace tapgrid::sudoku {
 
@@ -19,11 +19,11 @@ inline constexpr const char* kSelectedCellMaterial = "sudoku_cell_selected";
 inline constexpr const char* kBoardFrameMaterial = "sudoku_board_frame";
 inline constexpr const char* kBoxMaterial = "sudoku_box";
 inline constexpr const char* kClearPicture = "sudoku_clear";
-// "digit_1" … "digit_9".
+// "sudoku_digit_1" … "sudoku_digit_9".
 std::string digitPicture(int digit);
 }  // namespace looks
 
-// Registers the three scenes and the looks they use.
-void registerScenes(Engine& engine);
+// Sudoku as the collection lists it.
+GameModule gameModule();
 
 }  // namespace tapgrid::sudoku

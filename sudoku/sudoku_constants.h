@@ -14,8 +14,8 @@
 namespace tapgrid::sudoku {
 
 // A 9 x 9 board indexed [row][column]; a new grid holds 0 in every cell.
-using Grid = std::array<std::array<std::int32_t, tapgrid::SudokuConstants::gridColums>,
-                        tapgrid::SudokuConstants::gridRows>;
+inline constexpr std::size_t kGridSize = 9;
+using Grid = std::array<std::array<std::int32_t, kGridSize>, kGridSize>;
 
 // Where the codec's diagnostics go; an empty sink stays silent.
 struct CodecLog {
@@ -33,7 +33,24 @@ struct CodecLog {
 // Splits at every separator; empty pieces count, so "1,,2" has three pieces.
 std::vector<std::string> splitText(std::string_view text, char separator);
 
-struct SudokuConstants : tapgrid::SudokuConstants {
+struct SudokuConstants {
+  static constexpr const char* resourceManagerTag = "ResourceManager";
+  static constexpr const char* gameManagerTag = kGameManagerTag;
+  static constexpr const char* sudokuLevelInfoStoreKey = "SudokuLevel";
+  static constexpr std::int32_t gridRows = 9;
+  static constexpr std::int32_t gridColums = 9;
+  static constexpr const char* sudokuLevelInfoProblemKey = "problem";
+  static constexpr const char* sudokuLevelInfoAnserKey = "answer";
+
+  // 0 for a negative index, the index while it is in range, else the last valid index.
+  template <class Sequence>
+  static std::int32_t verifyIndexForArray(std::int32_t index, const Sequence& arr) {
+    if (index < 0) return 0;
+    const auto length = static_cast<std::int64_t>(arr.size());
+    if (index < length) return index;
+    return static_cast<std::int32_t>(length - 1);
+  }
+
   // Logs the text and its piece count; cells past the last piece stay 0, pieces past
   // the 81st are ignored.
   static Grid getGridFromString(const std::string& temp, const CodecLog& log = {});

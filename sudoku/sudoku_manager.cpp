@@ -2,7 +2,7 @@
 #include "sudoku/sudoku_manager.h"
 
 #include "framework/manager_lookup.h"
-#include "platform/engine.h"
+#include "platform/game_context.h"
 #include "sudoku/engine_codec_log.h"
 #include "sudoku/scenes.h"
 #include "sudoku/sudoku_rules.h"
@@ -81,7 +81,7 @@ void SudokuManager::verifySudoku() {
 void SudokuManager::provideHint() {
   closeOptionPlane();
   const std::optional<Hint> hint =
-      nextHint(getGridCurrentValues(), levelSolution, engineCodecLog(engine()));
+      nextHint(getGridCurrentValues(), levelSolution, engineCodecLog(context()));
   if (!hint) return;
   if (MainGrid* grid = board()) grid->updateSpecificGridElementForHint(hint->cell, hint->value);
 }
@@ -98,7 +98,7 @@ void SudokuManager::loadPreviosLevel() {
 }
 
 void SudokuManager::homeBtnActionAction() {
-  engine().loadScene(kLandingScene);
+  context().loadScene(kLandingScene);
 }
 
 void SudokuManager::resetLevel() {
@@ -128,7 +128,7 @@ MessageView* SudokuManager::message() const {
 
 void SudokuManager::changeLevel(std::int32_t newLevel) {
   sudokuProgress->saveSudokuLevel(newLevel);
-  engine().loadScene(kPlayScene);
+  context().loadScene(kPlayScene);
 }
 
 void SudokuManager::markCell(const MyPosTuple& tuple) {

@@ -1,5 +1,5 @@
-// The generated install data: one launcher for the collection and one for every game,
-// and metainfo that names the launcher and this version.
+// The generated install data: one launcher for the collection and one for every game that
+// is built, and metainfo that names the launcher, this version and the games.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -30,7 +30,14 @@ TEST(PackagingTest, EveryGameHasALauncherThatOpensIt) {
   for (const auto& game : collectionGames()) {
     SCOPED_TRACE(game.id);
     // "magic-square" opens from io.github.tapgrid.tapgrid.MagicSquare.desktop.
-    const std::string entry = read(kAppId + "." + camelCaseId(game.id) + ".desktop");
+    const std::string file = kAppId + "." + camelCaseId(game.id) + ".desktop";
+    if (!isBuilt(game) || !game.listed) {
+      // A launcher of a game that is not there would only open an error.
+      EXPECT_FALSE(std::ifstream(std::string(TAPGRID_DATA_DIR) + "/" + file).good());
+      continue;
+    }
+    const std::string entry = read(file);
+    EXPECT_NE(collection.find(game.title), std::string::npos);
     EXPECT_TRUE(hasLine(entry, "Exec=tapgrid --game " + game.id));
     EXPECT_TRUE(hasLine(entry, "Name=tapgrid " + game.title));
     EXPECT_TRUE(hasLine(entry, "Icon=" + kAppId));
@@ -43,6 +50,12 @@ TEST(PackagingTest, MetainfoNamesTheLauncherAndThisVersion) {
   EXPECT_NE(metainfo.find("<launchable type=\"desktop-id\">" + kAppId + ".desktop</launchable>"),
             std::string::npos);
   EXPECT_NE(metainfo.find("<release version=\"" TAPGRID_VERSION "\""), std::string::npos);
+  EXPECT_EQ(metainfo.find("{{"), std::string::npos) << "a marker was left in";
+  for (const auto& game : collectionGames()) {
+    if (isBuilt(game) && game.listed) {
+      EXPECT_NE(metainfo.find("<li>" + game.title + ": "), std::string::npos) << game.id;
+    }
+  }
 }
 
 }  // namespace

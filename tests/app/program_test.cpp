@@ -136,11 +136,8 @@ TEST(ProgramTest, ScriptsRunAgainstTheCollectionAndSettingsPersist) {
   EXPECT_EQ(lines[0], R"({"scene": "Collection"})");
   EXPECT_EQ(lines[1], R"({"Greeting": "hello there", "MS_Level": 2})");
   EXPECT_EQ(lines[2], R"({"name": "Nope", "missing": true})");
-  CollectionModel model;
-  const bool sudokuBuilt = model.engine().hasScene("SudokuLanding");
   // The Sudoku landing screen may write debug lines to stderr; stdout holds only answers.
-  EXPECT_EQ(lines[lines.size() - 2],
-            sudokuBuilt ? R"({"scene": "SudokuLanding"})" : R"({"scene": "Collection"})");
+  EXPECT_EQ(lines[lines.size() - 2], R"({"scene": "SudokuLanding"})");
   EXPECT_EQ(lines.back(), R"({"error": "line 10: no active object is named \"No_Such_Button\""})");
 
   const ProgramRun second =

@@ -21,16 +21,16 @@ class TapCounter final : public Component {
 class Effects final : public Component {
  public:
   void onTap() override {
-    engine().standardOutput("game output line");
-    engine().debugLog("debug line");
-    engine().openUrl("https://example.org/store?id=1&q=\"x\"");
-    engine().openUrl("http://example.org/plain");
+    context().standardOutput("game output line");
+    context().debugLog("debug line");
+    context().openUrl("https://example.org/store?id=1&q=\"x\"");
+    context().openUrl("http://example.org/plain");
   }
 };
 
 class Quitter final : public Component {
  public:
-  void onTap() override { engine().quit(); }
+  void onTap() override { context().quit(); }
 };
 
 class KeyRecorder final : public Component {

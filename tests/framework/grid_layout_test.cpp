@@ -14,6 +14,9 @@ namespace tapgrid {
 namespace {
 
 constexpr float kTolerance = 1e-4f;
+// The bounds of the boards right of the side column, and of the wider magic square.
+constexpr GridBounds kBoardBounds{-4.0f, 6.0f, -3.2f, 4.0f};
+constexpr GridBounds kWideBounds{-5.0f, 5.0f, -3.2f, 4.0f};
 
 void expectCentres(const std::vector<float>& actual, const std::vector<float>& expected) {
   ASSERT_EQ(actual.size(), expected.size());
@@ -23,7 +26,7 @@ void expectCentres(const std::vector<float>& actual, const std::vector<float>& e
 }
 
 TEST(GridGeometry, TicTacToeBoundsOfThree) {
-  const GridGeometry geometry = gridGeometry(3, TTT_Constants::bounds, TTT_Constants::gridSpace);
+  const GridGeometry geometry = gridGeometry(3, kBoardBounds, 0.05f);
   EXPECT_NEAR(geometry.cellWidth, 3.3333f, kTolerance);
   EXPECT_NEAR(geometry.cellHeight, 2.4f, kTolerance);
   expectCentres(geometry.columnCentres, {-2.3333f, 1.05f, 4.4333f});
@@ -31,7 +34,7 @@ TEST(GridGeometry, TicTacToeBoundsOfThree) {
 }
 
 TEST(GridGeometry, MagicSquareBoundsOfThree) {
-  const GridGeometry geometry = gridGeometry(3, MS_Constants::bounds, MS_Constants::gridSpace);
+  const GridGeometry geometry = gridGeometry(3, kWideBounds, 0.05f);
   expectCentres(geometry.columnCentres, {-3.3333f, 0.05f, 3.4333f});
   expectCentres(geometry.rowCentres, {2.8f, 0.35f, -2.1f});
 }
@@ -39,7 +42,7 @@ TEST(GridGeometry, MagicSquareBoundsOfThree) {
 TEST(GridGeometry, SpacingOverrunsTheRightAndBottomBounds) {
   // Twenty N-queens columns: the last cell's right edge lies 19 spacings past maxX.
   const int n = 20;
-  const GridGeometry geometry = gridGeometry(n, N_Queen_Constants::bounds, 0.05f);
+  const GridGeometry geometry = gridGeometry(n, kBoardBounds, 0.05f);
   const float rightEdge = geometry.columnCentres.back() + geometry.cellWidth * 0.5f;
   const float bottomEdge = geometry.rowCentres.back() - geometry.cellHeight * 0.5f;
   EXPECT_NEAR(rightEdge, 6.0f + 19 * 0.05f, 1e-3f);
@@ -48,7 +51,7 @@ TEST(GridGeometry, SpacingOverrunsTheRightAndBottomBounds) {
 
 TEST(GridGeometry, NoCellsBelowSizeOne) {
   for (const int n : {0, -4}) {
-    const GridGeometry geometry = gridGeometry(n, TTT_Constants::bounds, 0.05f);
+    const GridGeometry geometry = gridGeometry(n, kBoardBounds, 0.05f);
     EXPECT_TRUE(geometry.columnCentres.empty());
     EXPECT_TRUE(geometry.rowCentres.empty());
   }
@@ -79,8 +82,8 @@ class LayoutGridTest : public testing::EngineFixture {
 };
 
 TEST_F(LayoutGridTest, PlacesScalesAndNumbersEveryCell) {
-  layOut(3, TTT_Constants::bounds, 0.0f);
-  const GridGeometry geometry = gridGeometry(3, TTT_Constants::bounds, 0.05f);
+  layOut(3, kBoardBounds, 0.0f);
+  const GridGeometry geometry = gridGeometry(3, kBoardBounds, 0.05f);
   ASSERT_EQ(cells.size(), 3u);
   for (int i = 0; i < 3; ++i) {
     ASSERT_EQ(cells[i].size(), 3u);
@@ -99,11 +102,11 @@ TEST_F(LayoutGridTest, PlacesScalesAndNumbersEveryCell) {
   EXPECT_EQ(positions.at(&topRight).x(), 0);
   EXPECT_EQ(positions.at(&topRight).y(), 2);
   // A tap in the middle of the top-right cell reaches that cell.
-  EXPECT_EQ(engine.tapAt(4.4333f, 2.8f), &topRight);
+  EXPECT_EQ(engine.scene()->hitTest(4.4333f, 2.8f), &topRight);
 }
 
 TEST_F(LayoutGridTest, BoardChildrenAreTheCellsRowByRow) {
-  layOut(3, TTT_Constants::bounds, 0.0f);
+  layOut(3, kBoardBounds, 0.0f);
   std::vector<std::string> names;
   for (const GameObject* child : board->children()) names.push_back(child->name());
   EXPECT_EQ(names,
@@ -112,7 +115,7 @@ TEST_F(LayoutGridTest, BoardChildrenAreTheCellsRowByRow) {
 }
 
 TEST_F(LayoutGridTest, MagicSquareCellsSitAtDepthTwenty) {
-  layOut(3, MS_Constants::bounds, 20.0f);
+  layOut(3, kWideBounds, 20.0f);
   for (const auto& row : cells) {
     for (const GameObject* cell : row) EXPECT_EQ(cell->worldPosition().z, 20.0f);
   }
@@ -121,7 +124,7 @@ TEST_F(LayoutGridTest, MagicSquareCellsSitAtDepthTwenty) {
 }
 
 TEST_F(LayoutGridTest, EmptyBoardForSizeZero) {
-  layOut(0, TTT_Constants::bounds, 0.0f);
+  layOut(0, kBoardBounds, 0.0f);
   EXPECT_TRUE(cells.empty());
   EXPECT_TRUE(board->children().empty());
 }

@@ -18,8 +18,12 @@ namespace {
 // Stands in for a game's controller: records when each action reached it.
 class RecordingController final : public Component {
  public:
-  void buttonAction() { actionTimes.push_back(engine().now()); }
+  explicit RecordingController(const Engine& clock) : clock_(clock) {}
+  void buttonAction() { actionTimes.push_back(clock_.now()); }
   std::vector<double> actionTimes;
+
+ private:
+  const Engine& clock_;
 };
 
 // A function button of the usual kind: shrink -0.07, waits 0.1 and 0.1.
@@ -50,10 +54,10 @@ class PressAnimationTest : public testing::EngineFixture {
       for (int i = 0; i < managers; ++i) {
         GameObject& object = scene.createObject("Manager_" + std::to_string(i));
         object.setTag(kGameManagerTag);
-        controllers.push_back(&object.addComponent<RecordingController>());
+        controllers.push_back(&object.addComponent<RecordingController>(engine));
       }
       // Same component, no tag: must never be taken for the manager.
-      decoy = &scene.createObject("Decoy").addComponent<RecordingController>();
+      decoy = &scene.createObject("Decoy").addComponent<RecordingController>(engine);
       buttonObject = &scene.createObject("Button_Test");
       buttonObject->setTappable(true);
       button = &buttonObject->addComponent<TestButton>();
@@ -70,7 +74,9 @@ class PressAnimationTest : public testing::EngineFixture {
 
 TEST_F(PressAnimationTest, ShrinksRestoresThenActsAfterBothWaits) {
   buildScene(1);
-  ASSERT_EQ(tapOn(*buttonObject), buttonObject);
+  const Vec3 centre = buttonObject->worldPosition();
+  ASSERT_EQ(engine.scene()->hitTest(centre.x, centre.y), buttonObject);
+  ASSERT_TRUE(tapOn(*buttonObject));
   expectScale(*buttonObject, 0.93f);
   engine.advance(0.09);
   expectScale(*buttonObject, 0.93f);
@@ -162,9 +168,9 @@ TEST_F(PressAnimationTest, HandedDownManagerIsKeptAtStart) {
   startScene([&](Scene& scene) {
     GameObject& tagged = scene.createObject("Manager");
     tagged.setTag(kGameManagerTag);
-    tagged.addComponent<RecordingController>();
+    tagged.addComponent<RecordingController>(engine);
     manager = &scene.createObject("Board_Manager");
-    handed = &manager->addComponent<RecordingController>();
+    handed = &manager->addComponent<RecordingController>(engine);
     buttonObject = &scene.createObject("Cell_0_0");
     buttonObject->setTappable(true);
     button = &buttonObject->addComponent<TestButton>();
@@ -255,7 +261,7 @@ TEST_F(PressAnimationTest, EndingTheSceneOrEngineMidPressIsSafe) {
   tapOn(*buttonObject);
   ASSERT_TRUE(engine.start("Other"));
   EXPECT_EQ(engine.routines().size(), 0u);
-  ASSERT_NE(tapOn(*engine.scene()->find("Button_Other")), nullptr);
+  ASSERT_TRUE(tapOn(*engine.scene()->find("Button_Other")));
   EXPECT_EQ(engine.routines().size(), 1u);
 }
 

@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                    runner.setParent(&hidden);
                  }},
         StopCase{"LoadScene",
-                 [](GameObject& runner) { runner.scene().engine().loadScene("Other"); }}),
+                 [](GameObject& runner) { runner.scene().context().loadScene("Other"); }}),
     [](const ::testing::TestParamInfo<StopCase>& info) { return info.param.what; });
 
 TEST_F(RoutineTest, ReshownObjectDoesNotResumeItsStoppedRoutine) {
@@ -241,10 +241,10 @@ INSTANTIATE_TEST_SUITE_P(
         LastStepCase{"Deactivate", [](GameObject& runner) { runner.setActive(false); }, "Play"},
         LastStepCase{"Destroy", [](GameObject& runner) { runner.scene().destroy(runner); }, "Play"},
         LastStepCase{"LoadScene",
-                     [](GameObject& runner) { runner.scene().engine().loadScene("Other"); },
+                     [](GameObject& runner) { runner.scene().context().loadScene("Other"); },
                      "Other"},
         LastStepCase{"ReloadSameScene",
-                     [](GameObject& runner) { runner.scene().engine().loadScene("Play"); },
+                     [](GameObject& runner) { runner.scene().context().loadScene("Play"); },
                      "Play"}),
     [](const ::testing::TestParamInfo<LastStepCase>& info) { return info.param.what; });
 

@@ -79,8 +79,8 @@ TEST_F(SceneTest, SceneLoadWaitsUntilTheTapHasFinished) {
   });
   startScene([this](Scene& scene) {
     GameObject& button = addButton(scene, "Load", {}, [this](GameObject& self) {
-      self.scene().engine().loadScene("Next");
-      trace.push_back("still in " + self.scene().engine().sceneName());
+      self.scene().context().loadScene("Next");
+      trace.push_back("still in " + self.scene().name());
     });
     // A second handler on the same object still receives the same tap.
     button.addComponent<testing::Recorder>(trace);
@@ -98,8 +98,8 @@ class TapsOnKey final : public Component {
   TapsOnKey(std::string target, Trace& trace) : target_(std::move(target)), trace_(trace) {}
   bool onKey(const std::string& key) override {
     if (key != "Return") return false;
-    engine().tapObject(*scene().find(target_));
-    trace_.push_back("key handled in " + engine().sceneName());
+    context().tapObject(*scene().find(target_));
+    trace_.push_back("key handled in " + scene().name());
     return true;
   }
 
@@ -113,7 +113,8 @@ TEST_F(SceneTest, KeyThatTapsALoadingButtonReplacesTheSceneOnlyAfterTheKeyEvent)
     scene.createObject("NextObject").addComponent<testing::Recorder>(trace);
   });
   startScene([this](Scene& scene) {
-    addButton(scene, "Load", {}, [](GameObject& self) { self.scene().engine().loadScene("Next"); });
+    addButton(scene, "Load", {},
+              [](GameObject& self) { self.scene().context().loadScene("Next"); });
     scene.createObject("Shortcuts").addComponent<TapsOnKey>("Load", trace);
   });
   trace.clear();
@@ -127,7 +128,7 @@ TEST_F(SceneTest, KeyThatTapsALoadingButtonReplacesTheSceneOnlyAfterTheKeyEvent)
 TEST_F(SceneTest, UnknownSceneNameIsLoggedAndTheSceneStays) {
   Scene& play = startScene([](Scene& scene) {
     addButton(scene, "Load", {},
-              [](GameObject& self) { self.scene().engine().loadScene("Nowhere"); });
+              [](GameObject& self) { self.scene().context().loadScene("Nowhere"); });
   });
   tapOn(object("Load"));
   EXPECT_EQ(engine.scene(), &play);
@@ -174,7 +175,7 @@ TEST_P(HitTest, FindsTheNearestActiveTappableObject) {
       object.setActive(area.active);
     }
   });
-  GameObject* found = engine.tapAt(hit.x, hit.y);
+  GameObject* found = engine.scene()->hitTest(hit.x, hit.y);
   EXPECT_EQ(found == nullptr ? std::string() : found->name(), hit.expected);
 }
 
@@ -255,7 +256,7 @@ TEST_F(SceneTest, DestroyedObjectsAreNeitherHitNorFound) {
     cell.setTag("Cell");
   });
   engine.scene()->destroy(object("Board"));
-  EXPECT_EQ(engine.tapAt(0, 0), nullptr);
+  EXPECT_FALSE(engine.tapAt(0, 0));
   EXPECT_TRUE(engine.scene()->findWithTag("Cell").empty());
   EXPECT_EQ(engine.scene()->find("Cell"), nullptr);
 }
@@ -270,7 +271,7 @@ TEST_F(SceneTest, ObjectsAddedUnderADestroyedParentStayOutOfPlay) {
   late->setTappable(true);
   late->setTag("Cell");
   EXPECT_FALSE(late->activeInHierarchy());
-  EXPECT_EQ(engine.tapAt(0, 0), nullptr);
+  EXPECT_FALSE(engine.tapAt(0, 0));
   EXPECT_TRUE(scene.findWithTag("Cell").empty());
 }
 

@@ -2,13 +2,15 @@
 # Checks that everything below the front ends stays inside what the browser toolchain
 # (clang 14, libc++ 13) offers: forbidden constructs, SDL outside the front ends, and a
 # real clang/libc++ build of the engine with the coroutine fall-back, run once.
+# Usage: check_portable.sh REPO DIR... (the folders below the front ends, from the build).
 set -euo pipefail
 repo="$1"
+shift
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 shared_dirs=()
-for dir in platform framework collection sudoku magic_square number_puzzle n_queens tic_tac_toe number_fill; do
+for dir in "$@"; do
   [ -d "$repo/$dir" ] && shared_dirs+=("$repo/$dir")
 done
 

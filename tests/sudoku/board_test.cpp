@@ -33,7 +33,7 @@ TEST_F(SudokuBoardTest, AFillKeepsValuesCellsAndPositionsInStep) {
 
 TEST_F(SudokuBoardTest, GivenAndOpenCellsLookDifferentAndOnlyOpenOnesTakeTaps) {
   // [0, 3] is a given 1.
-  EXPECT_EQ(cellPicture(0, 3), "digit_1");
+  EXPECT_EQ(cellPicture(0, 3), "sudoku_digit_1");
   EXPECT_EQ(cellMaterial(0, 3), looks::kPrefilledCellMaterial);
   const Vec3 restScale = object(cellName(0, 3)).localScale();
   tap(cellName(0, 3));
@@ -50,7 +50,7 @@ TEST_F(SudokuBoardTest, GivenAndOpenCellsLookDifferentAndOnlyOpenOnesTakeTaps) {
 TEST_F(SudokuBoardTest, AnEntryAndAClearLeaveTheCellOpen) {
   enter(0, 0, "5");
   EXPECT_EQ(board()[0][0], 5);
-  EXPECT_EQ(cellPicture(0, 0), "digit_5");
+  EXPECT_EQ(cellPicture(0, 0), "sudoku_digit_5");
   EXPECT_EQ(cellMaterial(0, 0), looks::kOpenCellMaterial);  // an entry, not a given
   EXPECT_TRUE(cell(0, 0).getIsClickable());
 
@@ -65,7 +65,7 @@ TEST_F(SudokuBoardTest, AnEntryAndAClearLeaveTheCellOpen) {
 TEST_F(SudokuBoardTest, AHintedCellBecomesAGivenUntilTheNextFill) {
   mainGrid().updateSpecificGridElementForHint(MyPosTuple(0, 0), 2);
   EXPECT_EQ(board()[0][0], 2);
-  EXPECT_EQ(cellPicture(0, 0), "digit_2");
+  EXPECT_EQ(cellPicture(0, 0), "sudoku_digit_2");
   EXPECT_EQ(cellMaterial(0, 0), looks::kPrefilledCellMaterial);
   tapAndWait(cellName(0, 0));
   EXPECT_FALSE(shown("NumberPicker"));
@@ -85,7 +85,7 @@ TEST_F(SudokuBoardTest, PositionsOffTheBoardChangeNothing) {
 
 TEST_F(SudokuBoardTest, AShortTextMakesZeroCellsWithoutPicturesOrTaps) {
   mainGrid().setGridValues("3,-1");
-  EXPECT_EQ(cellPicture(0, 0), "digit_3");
+  EXPECT_EQ(cellPicture(0, 0), "sudoku_digit_3");
   EXPECT_TRUE(cell(0, 1).getIsClickable());
   EXPECT_EQ(board()[4][4], 0);
   EXPECT_EQ(cellPicture(4, 4), std::nullopt);
@@ -103,9 +103,9 @@ TEST(SudokuResources, DigitPicturesAreClampedAboveAndAbsentBelowOne) {
     int number;
     std::optional<std::string> picture;
   };
-  const Case cases[] = {{1, "digit_1"},      {9, "digit_9"},     {12, "digit_9"},
-                        {0, std::nullopt},   {-1, std::nullopt}, {INT_MIN, std::nullopt},
-                        {INT_MAX, "digit_9"}};
+  const Case cases[] = {{1, "sudoku_digit_1"},      {9, "sudoku_digit_9"}, {12, "sudoku_digit_9"},
+                        {0, std::nullopt},          {-1, std::nullopt},    {INT_MIN, std::nullopt},
+                        {INT_MAX, "sudoku_digit_9"}};
   for (const Case& c : cases)
     EXPECT_EQ(resources.getNumericSprite(c.number), c.picture) << c.number;
 }

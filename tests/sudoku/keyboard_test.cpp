@@ -27,7 +27,7 @@ TEST_F(SudokuKeyboardTest, ADigitKeyPressesItsOptionLikeATap) {
   EXPECT_EQ(label("Label_Moves"), "Moves : 0");
   engine.advance(0.001);
   EXPECT_EQ(label("Label_Moves"), "Moves : 1");
-  EXPECT_EQ(cellPicture(0, 0), "digit_7");
+  EXPECT_EQ(cellPicture(0, 0), "sudoku_digit_7");
   EXPECT_FALSE(shown("NumberPicker"));
   // Closed, the picker hears no keys.
   EXPECT_FALSE(engine.keyPress("3"));

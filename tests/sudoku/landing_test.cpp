@@ -49,7 +49,7 @@ TEST_F(SudokuLandingTest, TheCollectionOpensTheSudokuLandingScreen) {
   MemorySettingsStore store;
   RecordingServices recorded;
   Engine collection(store, recorded, random);
-  registerAllScenes(collection);
+  EXPECT_TRUE(registerAllScenes(collection).empty());
   EXPECT_EQ(landingSceneForGame("sudoku"), std::optional<std::string>(kLandingScene));
   ASSERT_TRUE(collection.start(kCollectionScene));
   const Vec3 centre = collection.scene()->find("Button_Sudoku")->worldPosition();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,33 @@ TEST(SudokuCodec, ParsesOneValueLikeAStandardIntegerParse) {
     EXPECT_EQ(log.out.size(), c.complains ? 1u : 0u) << c.text;
     EXPECT_TRUE(log.debug.empty());
   }
+}
+
+TEST(VerifyIndexForArray, ClampsIntoATenEntrySequence) {
+  const std::vector<std::string> levels(10, "level");
+  struct Case {
+    int index;
+    int expected;
+  };
+  for (const Case& c : {Case{-5, 0}, Case{0, 0}, Case{9, 9}, Case{10, 9}, Case{12, 9},
+                        Case{-2147483647 - 1, 0}, Case{2147483647, 9}}) {
+    EXPECT_EQ(SudokuConstants::verifyIndexForArray(c.index, levels), c.expected)
+        << "index " << c.index;
+  }
+}
+
+TEST(VerifyIndexForArray, WorksOnAnySequenceType) {
+  const std::array<int, 3> values{};
+  EXPECT_EQ(SudokuConstants::verifyIndexForArray(7, values), 2);
+}
+
+TEST(VerifyIndexForArray, EmptySequenceHasNoValidIndex) {
+  // Nothing to clamp into: a negative index still gives 0 and any other gives -1,
+  // so a caller must never index an empty sequence with the result.
+  const std::vector<int> empty;
+  EXPECT_EQ(SudokuConstants::verifyIndexForArray(-3, empty), 0);
+  EXPECT_EQ(SudokuConstants::verifyIndexForArray(0, empty), -1);
+  EXPECT_EQ(SudokuConstants::verifyIndexForArray(5, empty), -1);
 }
 
 }  // namespace

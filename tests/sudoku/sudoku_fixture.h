@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "collection/collection.h"
 #include "platform/engine.h"
 #include "platform/visuals.h"
 #include "sudoku/grid_element.h"
@@ -26,7 +27,7 @@ inline constexpr double kPressTime = 0.2;
 
 class SudokuTest : public tapgrid::testing::EngineFixture {
  protected:
-  SudokuTest() { registerScenes(engine); }
+  SudokuTest() { EXPECT_TRUE(registerAllScenes(engine).empty()); }
 
   void startPlay(std::optional<int> storedLevel = std::nullopt) {
     if (storedLevel) settings.setInt("SudokuLevel", *storedLevel);
@@ -41,7 +42,9 @@ class SudokuTest : public tapgrid::testing::EngineFixture {
   void tap(const std::string& name) {
     GameObject& target = object(name);
     const Vec3 centre = target.worldPosition();
-    EXPECT_EQ(engine.tapAt(centre.x, centre.y), &target) << name << " is covered or inactive";
+    EXPECT_EQ(engine.scene()->hitTest(centre.x, centre.y), &target)
+        << name << " is covered or inactive";
+    engine.tapAt(centre.x, centre.y);
   }
   void tapAndWait(const std::string& name) {
     tap(name);

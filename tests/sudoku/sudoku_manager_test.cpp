@@ -88,7 +88,7 @@ TEST_F(SudokuManagerTest, EveryEntryCountsAMoveAndClosesThePicker) {
   EXPECT_EQ(label("Label_Moves"), "Moves : 0");
   engine.advance(0.001);
   EXPECT_EQ(label("Label_Moves"), "Moves : 1");
-  EXPECT_EQ(cellPicture(0, 0), "digit_2");
+  EXPECT_EQ(cellPicture(0, 0), "sudoku_digit_2");
   EXPECT_FALSE(shown("NumberPicker"));
   EXPECT_FALSE(shown("Selection"));
 

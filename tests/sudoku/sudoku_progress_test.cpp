@@ -61,7 +61,7 @@ TEST_F(SudokuProgressTest, ARestartShowsTheUntouchedProblemOfTheStoredLevel) {
   // A fresh engine on the same store is a restart of the app.
   RecordingServices otherServices;
   Engine restarted(settings, otherServices, random);
-  registerScenes(restarted);
+  registerAllScenes(restarted);
   ASSERT_TRUE(restarted.start(kPlayScene));
   const auto* grid = restarted.scene()->find("Board")->getComponent<MainGrid>();
   EXPECT_EQ(grid->getGrid(), problemOf(4));

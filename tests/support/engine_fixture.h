@@ -31,8 +31,8 @@ class EngineFixture : public ::testing::Test {
     return *found;
   }
 
-  // Taps the centre of the object, the way a player's finger would; returns what was hit.
-  GameObject* tapOn(const GameObject& target) {
+  // Taps the centre of the object, the way a player's finger would; true when it hit something.
+  bool tapOn(const GameObject& target) {
     const Vec3 centre = target.worldPosition();
     return engine.tapAt(centre.x, centre.y);
   }

@@ -1,0 +1,148 @@
+// Landing, how-to-play and side-column layouts.
+#include "framework/screens.h"
+
+#include <algorithm>
+
+namespace tapgrid {
+
+namespace {
+
+GameObject& addScreenButton(Scene& scene, const ScreenButton& button, Box box,
+                            const AccentLooks& looks) {
+  const ButtonLook& look = button.main ? looks.filled : looks.quiet;
+  GameObject& object = addPanel(scene, button.name, box, look.material);
+  object.setTappable(true);
+  TextStyle style = textStyle(0.42f, look.caption, TextAlign::Centre, true);
+  object.addComponent<TextLabel>(button.caption, style);
+  if (button.behaviour) button.behaviour(object);
+  return object;
+}
+
+GameObject& addTitle(Scene& scene, const std::string& text, Box box, TextStyle style,
+                     const Template& behaviour) {
+  GameObject& title = addLabel(scene, "Label_Title", text, box, style);
+  if (behaviour) behaviour(title);
+  return title;
+}
+
+// Rows share the space they have, up to their natural step.
+float rowStep(float natural, float space, std::size_t rows) {
+  return rows == 0 ? natural : std::min(natural, space / static_cast<float>(rows));
+}
+
+}  // namespace
+
+void buildLandingScreen(Scene& scene, const LandingScreen& screen) {
+  constexpr float kFirstTop = 0.1f;
+  constexpr float kSpace = 4.7f;  // from the first button's top to just above the view's edge
+  addBackground(scene);
+  if (screen.emblem) screen.emblem(scene, 3.8f);
+  addTitle(scene, screen.title, {0.0f, 1.95f, 12.0f, 1.4f},
+           textStyle(0.85f, kInk, TextAlign::Centre, true), screen.titleBehaviour);
+  addLabel(scene, "Label_Tagline", screen.tagline, {0.0f, 0.85f, 14.0f, 0.7f},
+           textStyle(0.6f, kMutedInk));
+  const float step = rowStep(1.35f, kSpace, screen.buttons.size());
+  const float height = std::min(1.1f, step - 0.25f);
+  for (std::size_t i = 0; i < screen.buttons.size(); ++i) {
+    const float y = kFirstTop - height * 0.5f - step * static_cast<float>(i);
+    addScreenButton(scene, screen.buttons[i], {0.0f, y, 5.0f, height}, screen.looks);
+  }
+}
+
+void buildHowToPlayScreen(Scene& scene, const HowToPlayScreen& screen) {
+  addBackground(scene);
+  addLabel(scene, "Label_Title", screen.title, {0.0f, 4.0f, 12.0f, 1.2f},
+           textStyle(0.75f, kInk, TextAlign::Centre, true));
+  addPanel(scene, "Rules_Panel", {0.0f, 0.0f, 16.2f, 6.4f}, looks::kPanel);
+  const float step = rowStep(0.88f, 6.16f, screen.rules.size());
+  for (std::size_t i = 0; i < screen.rules.size(); ++i) {
+    const float y = 2.64f - step * static_cast<float>(i);
+    addLabel(scene, "Label_Rule_" + std::to_string(i + 1), screen.rules[i],
+             {0.0f, y, 15.2f, std::min(0.82f, step - 0.06f), -0.01f},
+             textStyle(0.56f, kInk, TextAlign::Left));
+  }
+  addScreenButton(scene, screen.back, {0.0f, -4.0f, 4.0f, 1.0f}, screen.looks);
+}
+
+namespace {
+
+constexpr float kX = kSideColumnX;
+constexpr float kWidth = kSideColumnWidth;
+constexpr float kGap = 0.2f;
+
+// The info panel's labels, two a row, from the panel's top; returns the panel's bottom.
+float addInfoPanel(Scene& scene, const SideColumn& column, SideColumnObjects& built) {
+  constexpr float kTop = 3.3f;
+  const std::size_t rows = (column.labels.size() + 1) / 2;
+  const float rowHeight = rows <= 1 ? 1.1f : 0.8f;
+  const float height = rowHeight * static_cast<float>(std::max<std::size_t>(rows, 1));
+  built.infoPanel =
+      &addPanel(scene, "GameInfo", {kX, kTop - height * 0.5f, kWidth, height}, looks::kPanel);
+  const TextStyle style = textStyle(0.5f, kInk, TextAlign::Centre, true);
+  for (std::size_t i = 0; i < column.labels.size(); ++i) {
+    const float x = kX + (i % 2 == 0 ? -1.8f : 1.8f);
+    const float y = kTop - rowHeight * (static_cast<float>(i / 2) + 0.5f);
+    built.labels.push_back(&addLabel(scene, column.labels[i].name, column.labels[i].text,
+                                     {x, y, 3.4f, rowHeight, -0.01f}, style));
+  }
+  return kTop - height;
+}
+
+void addButtons(Scene& scene, const SideColumn& column, float top, float bottom,
+                SideColumnObjects& built) {
+  const auto columns = static_cast<std::size_t>(std::max(column.buttonColumns, 1));
+  const std::size_t rows = (column.buttons.size() + columns - 1) / columns;
+  const float step = rowStep(1.2f, top - bottom + kGap, rows);
+  const float height = step - kGap;
+  const float width =
+      (kWidth - 0.1f - kGap * static_cast<float>(columns - 1)) / static_cast<float>(columns);
+  for (std::size_t i = 0; i < column.buttons.size(); ++i) {
+    const float x = kX - (kWidth - 0.1f) * 0.5f + width * 0.5f +
+                    (width + kGap) * static_cast<float>(i % columns);
+    const float y = top - height * 0.5f - step * static_cast<float>(i / columns);
+    built.buttons.push_back(
+        &addScreenButton(scene, column.buttons[i], {x, y, width, height}, column.looks));
+  }
+}
+
+GameObject& addMessageImage(Scene& scene, const char* name, GameObject& view, const char* picture,
+                            const std::string& caption) {
+  GameObject& image = addPicture(scene, name, view, {-2.9f, 0.0f, 1.0f, 1.0f, -0.1f}, picture);
+  addLabel(scene, std::string(name) + "_Caption", caption, {3.25f, 0.0f, 5.2f, 0.9f},
+           textStyle(0.6f, kInk, TextAlign::Left, true), &image);
+  return image;
+}
+
+GameObject& addMessageView(Scene& scene, const SideColumn& column, float y) {
+  GameObject& object = scene.createObject("MessageView");
+  object.setLocalPosition({kX, y, -0.5f});
+  addPanel(scene, "MessageView_Backdrop", {0.0f, 0.0f, kWidth, 1.5f}, looks::kPanel, &object);
+  MessageView& view =
+      column.messageView ? column.messageView(object) : object.addComponent<MessageView>();
+  view.successImage = &addMessageImage(scene, "SuccessImage", object, looks::kSuccessPicture,
+                                       column.successCaption);
+  view.failureImage = &addMessageImage(scene, "FailureImage", object, looks::kFailurePicture,
+                                       column.failureCaption);
+  return object;
+}
+
+}  // namespace
+
+SideColumnObjects buildSideColumn(Scene& scene, const SideColumn& column) {
+  SideColumnObjects built;
+  built.title = &addTitle(scene, column.title, {kX, 4.1f, kWidth, 1.0f},
+                          textStyle(0.8f, kInk, TextAlign::Left, true), column.titleBehaviour);
+  const float infoBottom = addInfoPanel(scene, column, built);
+  const bool tip = !column.tip.empty();
+  // Without a tip the message view takes the bottom and the buttons get its room.
+  const float messageY = tip ? -2.75f : -3.95f;
+  addButtons(scene, column, infoBottom - 0.35f, messageY + 0.75f + 0.45f, built);
+  built.messageView = &addMessageView(scene, column, messageY);
+  if (tip) {
+    addLabel(scene, "Label_Tip", column.tip, {kX, -4.25f, kWidth, 0.6f},
+             textStyle(0.6f, kMutedInk, TextAlign::Left));
+  }
+  return built;
+}
+
+}  // namespace tapgrid

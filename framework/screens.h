@@ -1,0 +1,85 @@
+// The screens every game shares, built from a small description: the landing screen, the
+// how-to-play screen and the side column of a play screen (title, info panel, buttons,
+// message view, tip). A game describes; the layout lives here once.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/info_panel.h"
+#include "framework/scene_kit.h"
+#include "platform/scene.h"
+
+namespace tapgrid {
+
+// A button of a shared screen. The builder places it and gives it its look and caption;
+// `behaviour` attaches the game's own component (the class that acts on the tap).
+struct ScreenButton {
+  std::string name;     // e.g. "Button_Play"
+  std::string caption;  // e.g. "Play"
+  bool main = false;    // filled in the accent colour; the others are outlined
+  Template behaviour;
+};
+
+// A Template that adds the component T, made from copies of the arguments.
+template <class T, class... Args>
+Template behaviour(Args... args) {
+  return [args...](GameObject& object) { object.addComponent<T>(args...); };
+}
+
+// Draws a small picture of the game above the landing title, centred at `centreY`.
+using Emblem = std::function<void(Scene&, float centreY)>;
+
+struct LandingScreen {
+  AccentLooks looks;
+  std::string title;  // may carry colour tags
+  std::string tagline;
+  std::vector<ScreenButton> buttons;  // top to bottom
+  Emblem emblem;                      // optional
+  Template titleBehaviour;            // optional, e.g. a title that writes itself
+};
+void buildLandingScreen(Scene& scene, const LandingScreen& screen);
+
+struct HowToPlayScreen {
+  AccentLooks looks;
+  std::vector<std::string> rules;  // one line each, "Label_Rule_1"…
+  ScreenButton back;               // "Button_Back"
+  std::string title = "How to play";
+};
+void buildHowToPlayScreen(Scene& scene, const HowToPlayScreen& screen);
+
+// The column left of the board on every play screen.
+inline constexpr float kSideColumnX = -4.75f;
+inline constexpr float kSideColumnWidth = 7.3f;
+
+struct InfoLabel {
+  std::string name;  // e.g. "Label_Level"
+  std::string text;  // the first text, e.g. "Level : 1"
+};
+
+struct SideColumn {
+  AccentLooks looks;
+  std::string title;
+  Template titleBehaviour;        // optional
+  std::vector<InfoLabel> labels;  // two a row, in the panel "GameInfo"
+  std::vector<ScreenButton> buttons;
+  int buttonColumns = 2;
+  std::string successCaption;  // beside the success and failure pictures
+  std::string failureCaption;
+  std::string tip;  // optional line at the bottom
+  // Adds the message view's component; a plain MessageView when empty.
+  std::function<MessageView&(GameObject&)> messageView;
+};
+
+struct SideColumnObjects {
+  GameObject* title = nullptr;
+  GameObject* infoPanel = nullptr;
+  std::vector<GameObject*> labels;    // in the order described
+  std::vector<GameObject*> buttons;   // in the order described
+  GameObject* messageView = nullptr;  // "MessageView", hidden until a result is shown
+};
+SideColumnObjects buildSideColumn(Scene& scene, const SideColumn& column);
+
+}  // namespace tapgrid

@@ -1,0 +1,42 @@
+// The narrow view of the engine that components and builders get.
+#include "platform/game_context.h"
+
+#include "platform/engine.h"
+
+namespace tapgrid {
+
+void GameContext::loadScene(const std::string& sceneName) const {
+  engine_->loadScene(sceneName);
+}
+bool GameContext::hasScene(const std::string& sceneName) const {
+  return engine_->hasScene(sceneName);
+}
+void GameContext::quit() const {
+  engine_->quit();
+}
+void GameContext::openUrl(const std::string& url) const {
+  engine_->openUrl(url);
+}
+void GameContext::debugLog(const std::string& line) const {
+  engine_->debugLog(line);
+}
+void GameContext::standardOutput(const std::string& line) const {
+  engine_->standardOutput(line);
+}
+SettingsStore& GameContext::settings() const {
+  return engine_->settings();
+}
+RandomSource& GameContext::random() const {
+  return engine_->random();
+}
+const LookBook& GameContext::looks() const {
+  return engine_->looks();
+}
+void GameContext::tapObject(GameObject& object) const {
+  engine_->tapObject(object);
+}
+bool GameContext::keyPress(const std::string& key) const {
+  return engine_->keyPress(key);
+}
+
+}  // namespace tapgrid

@@ -1,0 +1,42 @@
+// What components and scene builders may ask of the engine. Nothing here can replace
+// or free the scene that is running: a scene change is always deferred.
+#pragma once
+
+#include <string>
+
+namespace tapgrid {
+
+class Engine;
+class GameObject;
+class LookBook;
+class RandomSource;
+class SettingsStore;
+
+class GameContext {
+ public:
+  explicit GameContext(Engine& engine) : engine_(&engine) {}
+  GameContext(const GameContext&) = delete;
+  GameContext& operator=(const GameContext&) = delete;
+
+  // Replaces the scene once the outermost running event has ended.
+  void loadScene(const std::string& sceneName) const;
+  bool hasScene(const std::string& sceneName) const;
+  void quit() const;
+  // Opens only https:// addresses; anything else is logged and dropped.
+  void openUrl(const std::string& url) const;
+  void debugLog(const std::string& line) const;
+  void standardOutput(const std::string& line) const;
+
+  SettingsStore& settings() const;
+  RandomSource& random() const;
+  const LookBook& looks() const;
+
+  // Delivers a tap or a key as if the player had made it (keyboard shortcuts use these).
+  void tapObject(GameObject& object) const;
+  bool keyPress(const std::string& key) const;
+
+ private:
+  Engine* engine_;
+};
+
+}  // namespace tapgrid

@@ -1,0 +1,103 @@
+// The list of games and their registration: unique ids, reachable landing screens, and
+// names that no game can take twice.
+#include "collection/collection.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "framework/scene_kit.h"
+#include "platform/visuals.h"
+#include "tests/support/engine_fixture.h"
+
+namespace tapgrid {
+namespace {
+
+class CollectionTest : public testing::EngineFixture {
+ protected:
+  void SetUp() override { ASSERT_EQ(registerAllScenes(engine), std::vector<std::string>{}); }
+};
+
+TEST_F(CollectionTest, IdsTitlesAndObjectNamesAreUnique) {
+  std::set<std::string> ids;
+  std::set<std::string> titles;
+  std::set<std::string> names;
+  for (const GameModule& game : collectionGames()) {
+    EXPECT_TRUE(ids.insert(game.id).second) << game.id;
+    EXPECT_TRUE(titles.insert(game.title).second) << game.title;
+    EXPECT_TRUE(names.insert(camelCaseId(game.id)).second) << game.id;
+    EXPECT_FALSE(game.landingScene.empty()) << game.id;
+  }
+}
+
+// Scripts name the collection's buttons; they must not change with the module list.
+TEST_F(CollectionTest, TheCollectionKeepsItsButtonNames) {
+  ASSERT_TRUE(engine.start(kCollectionScene));
+  for (const char* name : {"Button_Sudoku", "Button_MagicSquare", "Button_NumberPuzzle",
+                           "Button_NQueens", "Button_TicTacToe"}) {
+    EXPECT_NE(engine.scene()->find(name), nullptr) << name;
+  }
+  EXPECT_TRUE(engine.hasScene("SudokuLanding"));
+}
+
+TEST_F(CollectionTest, EveryBuiltGameIsReachableFromTheCollection) {
+  for (const GameModule& game : collectionGames()) {
+    if (!isBuilt(game) || !game.listed) continue;
+    SCOPED_TRACE(game.id);
+    EXPECT_TRUE(engine.hasScene(game.landingScene));
+    EXPECT_EQ(landingSceneForGame(game.id), std::optional<std::string>(game.landingScene));
+    ASSERT_TRUE(engine.start(kCollectionScene));
+    ASSERT_TRUE(tapOn(object("Button_" + camelCaseId(game.id))));
+    engine.advance(1.0);
+    EXPECT_EQ(engine.sceneName(), game.landingScene);
+  }
+}
+
+TEST_F(CollectionTest, AGameStillToComeSaysSoAndStays) {
+  for (const GameModule& game : collectionGames()) {
+    if (isBuilt(game)) continue;
+    SCOPED_TRACE(game.id);
+    EXPECT_FALSE(engine.hasScene(game.landingScene));
+    ASSERT_TRUE(engine.start(kCollectionScene));
+    ASSERT_TRUE(tapOn(object("Button_" + camelCaseId(game.id))));
+    engine.advance(1.0);
+    EXPECT_EQ(engine.sceneName(), kCollectionScene);
+    EXPECT_EQ(object("Label_Status").getComponent<TextLabel>()->text(),
+              game.title + " is not built yet. Coming soon!");
+  }
+}
+
+void emptyScene(Scene&) {}
+void addLooks(ScopedLooks& looks) {
+  looks.addPicture("stub_digit_1", {"1", {0, 0, 0}, std::nullopt});
+  looks.addPicture("digit_1", {"1", {0, 0, 0}, std::nullopt});  // outside the scope
+  looks.addMaterial("stub_cell", {{1, 1, 1}, {1, 1, 1}});
+  looks.addMaterial("stub_cell", {{2, 2, 2}, {2, 2, 2}});  // twice
+}
+
+// Registering twice is reported, and the first registration stays in force.
+TEST_F(CollectionTest, NamesTakenTwiceOrOutOfScopeAreReportedNotReplaced) {
+  GameModule stub;
+  stub.id = "stub";
+  stub.title = "Stub";
+  stub.landingScene = "Stub_Landing";
+  stub.scenes = {{"Stub_Landing", emptyScene}, {"SudokuLanding", emptyScene}};
+  stub.registerLooks = addLooks;
+  const auto problems = registerModule(engine, stub);
+  EXPECT_EQ(problems, (std::vector<std::string>{
+                          "the look \"digit_1\" of stub must start with \"stub_\"",
+                          "the look \"stub_cell\" is registered twice",
+                          "the scene \"SudokuLanding\" is registered twice",
+                      }));
+  EXPECT_EQ(engine.looks().picture("digit_1"), nullptr);
+  EXPECT_EQ(engine.looks().material("stub_cell")->fill.r, 1);
+  ASSERT_TRUE(engine.start("SudokuLanding"));
+  EXPECT_NE(engine.scene()->find("Button_Play"), nullptr) << "Sudoku's builder was replaced";
+
+  // A second registration of the whole collection is refused name by name.
+  EXPECT_FALSE(registerAllScenes(engine).empty());
+}
+
+}  // namespace
+}  // namespace tapgrid
