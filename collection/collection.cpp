@@ -2,6 +2,7 @@
 #include "collection/collection.h"
 
 #include "framework/info_panel.h"
+#include "framework/more_games.h"
 #include "framework/press_animation.h"
 #include "framework/scene_kit.h"
 
@@ -77,6 +78,7 @@ std::vector<std::string> registerAllScenes(Engine& engine) {
   if (!engine.registerScene(kCollectionScene, buildCollection)) {
     problems.push_back(std::string("the scene \"") + kCollectionScene + "\" is registered twice");
   }
+  registerMoreGamesScene(engine, kCollectionScene, problems);
   for (const GameModule& game : collectionGames()) {
     for (std::string& problem : registerModule(engine, game)) {
       problems.push_back(game.id + ": " + std::move(problem));

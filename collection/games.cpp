@@ -1,5 +1,6 @@
 // The list of games: one entry a game.
 #include "collection/collection.h"
+#include "number_puzzle/scenes.h"
 #include "sudoku/scenes.h"
 
 namespace tapgrid {
@@ -21,7 +22,7 @@ const std::vector<GameModule>& collectionGames() {
   static const std::vector<GameModule> games{
       sudoku::gameModule(),
       comingSoon("magic-square", "Magic Square", "MS_Landing"),
-      comingSoon("number-puzzle", "Number Puzzle", "NumPuz_Landing"),
+      number_puzzle::gameModule(),
       comingSoon("n-queens", "N-Queens", "Scene1"),
       comingSoon("tic-tac-toe", "Tic-Tac-Toe", "TicTacToe_Level"),
   };
