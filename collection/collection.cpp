@@ -64,7 +64,7 @@ void buildCollection(Scene& scene) {
 
 std::optional<std::string> landingSceneForGame(std::string_view gameId) {
   for (const auto& game : collectionGames()) {
-    if (game.id == gameId) return game.landingScene;
+    if (game.id == gameId && game.listed) return game.landingScene;
   }
   return std::nullopt;
 }

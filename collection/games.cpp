@@ -1,5 +1,6 @@
 // The list of games: one entry a game.
 #include "collection/collection.h"
+#include "number_fill/scenes.h"
 #include "number_puzzle/scenes.h"
 #include "sudoku/scenes.h"
 
@@ -25,6 +26,7 @@ const std::vector<GameModule>& collectionGames() {
       number_puzzle::gameModule(),
       comingSoon("n-queens", "N-Queens", "Scene1"),
       comingSoon("tic-tac-toe", "Tic-Tac-Toe", "TicTacToe_Level"),
+      number_fill::gameModule(),
   };
   return games;
 }
