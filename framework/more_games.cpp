@@ -5,6 +5,7 @@
 
 #include "framework/constants.h"
 #include "framework/game_module.h"
+#include "framework/scene_kit.h"
 #include "framework/screens.h"
 #include "platform/engine.h"
 #include "platform/game_context.h"
@@ -32,6 +33,23 @@ std::string productName(VellmoorGames product) {
       return "Numerane";
   }
   return "Product_" + std::to_string(static_cast<int>(product));
+}
+
+// A tile for each product's initial above the title.
+void addEmblem(Scene& scene, float centreY, const std::vector<StorePage>& pages,
+               const AccentLooks& looks) {
+  constexpr float kTile = 0.9f;
+  constexpr float kStep = 1.1f;
+  const float first = -kStep * static_cast<float>(pages.size() - 1) * 0.5f;
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    const std::string initial = pages[i].caption.empty() ? "?" : pages[i].caption.substr(0, 1);
+    GameObject& tile =
+        addPanel(scene, "Emblem_" + std::to_string(i),
+                 {first + kStep * static_cast<float>(i), centreY, kTile, kTile, 0.1f},
+                 looks.filled.material, nullptr, 0.16f);
+    tile.addComponent<TextLabel>(initial,
+                                 textStyle(0.6f, looks.filled.caption, TextAlign::Centre, true));
+  }
 }
 
 }  // namespace
@@ -93,6 +111,9 @@ void buildMoreGamesScreen(Scene& scene, const MoreGamesScreen& screen) {
   landing.looks = accentLooks(kLookScope, kAccent);
   landing.title = "More games";
   landing.tagline = "More puzzles from Vellmoor Games. Each opens its store page.";
+  landing.emblem = [pages = screen.pages, looks = landing.looks](Scene& scene, float centreY) {
+    addEmblem(scene, centreY, pages, looks);
+  };
   for (const StorePage& page : screen.pages) {
     // An entry without a page it can open stays quiet.
     landing.buttons.push_back({"Button_" + productName(page.product), page.caption,
