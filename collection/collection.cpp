@@ -1,6 +1,8 @@
 // The collection screen, and registering every game with the engine.
 #include "collection/collection.h"
 
+#include <algorithm>
+
 #include "framework/info_panel.h"
 #include "framework/more_games.h"
 #include "framework/press_animation.h"
@@ -49,13 +51,18 @@ void buildCollection(Scene& scene) {
   note.size = 0.6f;
   GameObject& status =
       addLabel(scene, "Label_Status", "Choose a puzzle", {0.0f, 2.35f, 12.0f, 0.7f}, note);
+  std::size_t listed = 0;
+  for (const GameModule& game : collectionGames()) listed += game.listed ? 1 : 0;
+  // Five games sit 1.25 apart; more share the room down to the bottom edge.
+  const float step = listed == 0 ? 0.0f : std::min(1.25f, 6.3f / static_cast<float>(listed));
+  const float height = std::min(1.05f, step - 0.15f);
   int row = 0;
   for (const GameModule& game : collectionGames()) {
     if (!game.listed) continue;
-    const float y = 1.1f - 1.25f * static_cast<float>(row++);
+    const float y = 1.625f - height * 0.5f - step * static_cast<float>(row++);
     // Games still to come look quieter, so the player sees at once what is playable.
     const bool built = scene.context().hasScene(game.landingScene);
-    addButton<CollectionEntry>(scene, entryName(game), game.title, {0.0f, y, 7.0f, 1.05f},
+    addButton<CollectionEntry>(scene, entryName(game), game.title, {0.0f, y, 7.0f, height},
                                built ? accent.filled : accent.quiet, game, &status);
   }
 }

@@ -3,6 +3,7 @@
 #include "number_fill/scenes.h"
 #include "number_puzzle/scenes.h"
 #include "sudoku/scenes.h"
+#include "tic_tac_toe/scenes.h"
 
 namespace tapgrid {
 
@@ -25,7 +26,7 @@ const std::vector<GameModule>& collectionGames() {
       comingSoon("magic-square", "Magic Square", "MS_Landing"),
       number_puzzle::gameModule(),
       comingSoon("n-queens", "N-Queens", "Scene1"),
-      comingSoon("tic-tac-toe", "Tic-Tac-Toe", "TicTacToe_Level"),
+      tic_tac_toe::gameModule(),
       number_fill::gameModule(),
   };
   return games;

@@ -70,28 +70,28 @@ TEST_F(CollectionTest, AGameStillToComeSaysSoAndStays) {
 
 void emptyScene(Scene&) {}
 void addLooks(ScopedLooks& looks) {
-  looks.addPicture("stub_digit_1", {"1", {0, 0, 0}, std::nullopt});
+  looks.addPicture("probe_digit_1", {"1", {0, 0, 0}, std::nullopt});
   looks.addPicture("digit_1", {"1", {0, 0, 0}, std::nullopt});  // outside the scope
-  looks.addMaterial("stub_cell", {{1, 1, 1}, {1, 1, 1}});
-  looks.addMaterial("stub_cell", {{2, 2, 2}, {2, 2, 2}});  // twice
+  looks.addMaterial("probe_cell", {{1, 1, 1}, {1, 1, 1}});
+  looks.addMaterial("probe_cell", {{2, 2, 2}, {2, 2, 2}});  // twice
 }
 
 // Registering twice is reported, and the first registration stays in force.
 TEST_F(CollectionTest, NamesTakenTwiceOrOutOfScopeAreReportedNotReplaced) {
-  GameModule stub;
-  stub.id = "stub";
-  stub.title = "Stub";
-  stub.landingScene = "Stub_Landing";
-  stub.scenes = {{"Stub_Landing", emptyScene}, {"SudokuLanding", emptyScene}};
-  stub.registerLooks = addLooks;
-  const auto problems = registerModule(engine, stub);
+  GameModule probe;
+  probe.id = "probe";
+  probe.title = "Probe";
+  probe.landingScene = "Probe_Landing";
+  probe.scenes = {{"Probe_Landing", emptyScene}, {"SudokuLanding", emptyScene}};
+  probe.registerLooks = addLooks;
+  const auto problems = registerModule(engine, probe);
   EXPECT_EQ(problems, (std::vector<std::string>{
-                          "the look \"digit_1\" of stub must start with \"stub_\"",
-                          "the look \"stub_cell\" is registered twice",
+                          "the look \"digit_1\" of probe must start with \"probe_\"",
+                          "the look \"probe_cell\" is registered twice",
                           "the scene \"SudokuLanding\" is registered twice",
                       }));
   EXPECT_EQ(engine.looks().picture("digit_1"), nullptr);
-  EXPECT_EQ(engine.looks().material("stub_cell")->fill.r, 1);
+  EXPECT_EQ(engine.looks().material("probe_cell")->fill.r, 1);
   ASSERT_TRUE(engine.start("SudokuLanding"));
   EXPECT_NE(engine.scene()->find("Button_Play"), nullptr) << "Sudoku's builder was replaced";
 
