@@ -1,5 +1,6 @@
 // The list of games: one entry a game.
 #include "collection/collection.h"
+#include "n_queens/scenes.h"
 #include "number_fill/scenes.h"
 #include "number_puzzle/scenes.h"
 #include "sudoku/scenes.h"
@@ -25,7 +26,7 @@ const std::vector<GameModule>& collectionGames() {
       sudoku::gameModule(),
       comingSoon("magic-square", "Magic Square", "MS_Landing"),
       number_puzzle::gameModule(),
-      comingSoon("n-queens", "N-Queens", "Scene1"),
+      n_queens::gameModule(),
       tic_tac_toe::gameModule(),
       number_fill::gameModule(),
   };

@@ -6,7 +6,6 @@
 
 #include "framework/more_games.h"
 #include "np_fixture.h"
-#include "platform/draw_list.h"
 
 namespace tapgrid::number_puzzle {
 namespace {
@@ -15,15 +14,6 @@ using testing::kButtonTime;
 
 class NumberPuzzleScenesTest : public testing::NumberPuzzleTest {
  protected:
-  void expectEveryLookKnown() {
-    for (const DrawItem& item : engine.drawList()) {
-      if (item.kind == DrawItem::Kind::Shape) {
-        EXPECT_NE(engine.looks().material(item.shape.material), nullptr) << item.shape.material;
-      } else if (item.kind == DrawItem::Kind::Picture) {
-        EXPECT_NE(engine.looks().picture(item.picture.picture), nullptr) << item.picture.picture;
-      }
-    }
-  }
   // The world rectangle an object covers: left, right, bottom, top.
   struct Extent {
     float left, right, bottom, top;

@@ -10,19 +10,7 @@
 namespace tapgrid::tic_tac_toe {
 namespace {
 
-class TTT_ScenesTest : public testing::TicTacToeTest {
- protected:
-  // Every material and picture drawn is registered, so nothing is drawn blank.
-  void expectEveryLookKnown() {
-    for (const DrawItem& item : engine.drawList()) {
-      if (const auto* shape = std::get_if<DrawShape>(&item)) {
-        EXPECT_NE(engine.looks().material(shape->material), nullptr) << shape->material;
-      } else if (const auto* picture = std::get_if<DrawPicture>(&item)) {
-        EXPECT_NE(engine.looks().picture(picture->picture), nullptr) << picture->picture;
-      }
-    }
-  }
-};
+class TTT_ScenesTest : public testing::TicTacToeTest {};
 
 TEST_F(TTT_ScenesTest, TheGameBringsItsTwoScenesAndOpensOnTheMenu) {
   EXPECT_EQ(landingSceneForGame("tic-tac-toe"), std::optional<std::string>(kMenuScene));
