@@ -11,6 +11,7 @@
 #include "number_puzzle/np_functionalities.h"
 #include "number_puzzle/np_game_info.h"
 #include "number_puzzle/np_grid_element.h"
+#include "number_puzzle/np_invariants.h"
 #include "number_puzzle/np_landing.h"
 #include "number_puzzle/np_main_grid.h"
 #include "number_puzzle/np_manager.h"
@@ -194,6 +195,7 @@ GameModule gameModule() {
   module.scenes = {
       {kLandingScene, buildLanding}, {kHowToPlayScene, buildHowToPlay}, {kPlayScene, buildPlay}};
   module.registerLooks = registerLooks;
+  module.checkInvariants = checkInvariants;
   return module;
 }
 
