@@ -18,7 +18,7 @@
 #include "number_puzzle/scenes.h"
 #include "platform/engine.h"
 #include "platform/visuals.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/support/game_fixture.h"
 
 namespace tapgrid::number_puzzle::testing {
 
@@ -26,48 +26,26 @@ namespace tapgrid::number_puzzle::testing {
 inline constexpr double kTileTime = 0.14;
 inline constexpr double kButtonTime = 0.2;
 
-class NumberPuzzleTest : public tapgrid::testing::EngineFixture {
+class NumberPuzzleTest : public tapgrid::testing::GameFixture {
  protected:
-  NumberPuzzleTest() { EXPECT_TRUE(registerAllScenes(engine).empty()); }
-
   void startPlay(std::optional<int> storedLevel = std::nullopt) {
     if (storedLevel) settings.setInt("Np_Level", *storedLevel);
     ASSERT_TRUE(engine.start(kPlayScene));
   }
 
-  static std::string cellName(int row, int column) {
-    return "Cell_" + std::to_string(row) + "_" + std::to_string(column);
-  }
+  using GameFixture::cellName;
   static std::string cellName(const MyPosTuple& pos) { return cellName(pos.x(), pos.y()); }
 
-  // Taps the centre of the named object; the object must be the one hit.
-  void tap(const std::string& name) {
-    GameObject& target = object(name);
-    const Vec3 centre = target.worldPosition();
-    EXPECT_EQ(engine.scene()->hitTest(centre.x, centre.y), &target)
-        << name << " is covered or inactive";
-    engine.tapAt(centre.x, centre.y);
-  }
-  void tapTile(const MyPosTuple& pos) {
-    tap(cellName(pos));
-    engine.advance(kTileTime);
-  }
-  void tapButton(const std::string& name) {
-    tap(name);
-    engine.advance(kButtonTime);
-  }
+  void tapTile(const MyPosTuple& pos) { tapAndWait(cellName(pos), kTileTime); }
+  void tapButton(const std::string& name) { tapAndWait(name, kButtonTime); }
 
   NP_Manager& manager() const { return *object("Manager").getComponent<NP_Manager>(); }
   const TileGrid& values() const {
     return object("Board").getComponent<NP_MainGrid>()->getValues();
   }
-  std::string label(const std::string& name) const {
-    return object(name).getComponent<TextLabel>()->text();
-  }
   std::string material(const std::string& name) const {
     return object(name).getComponent<MaterialSlot>()->material();
   }
-  bool shown(const std::string& name) const { return object(name).activeInHierarchy(); }
 
   // The board as the player reads it off the cells' labels, "" for the hole.
   std::vector<std::vector<std::string>> shownNumbers() const {
