@@ -251,6 +251,7 @@ TEST_F(ScriptRunnerTest, SkipsBlankAndCommentLinesAndStopsAtTheFirstBadOne) {
 // Each entry of the collection screen opens its game, or says calmly that it is not built.
 TEST_F(ScriptRunnerTest, CollectionEntriesOpenTheirGameOrSayItIsComing) {
   for (const auto& game : collectionGames()) {
+    if (!game.listed) continue;
     SCOPED_TRACE(game.id);
     ASSERT_TRUE(engine.start(kCollectionScene));
     out.str("");

@@ -6,6 +6,7 @@
 
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "framework/scene_kit.h"
 #include "platform/visuals.h"
@@ -19,7 +20,9 @@ class CollectionTest : public testing::EngineFixture {
   void SetUp() override { ASSERT_EQ(registerAllScenes(engine), std::vector<std::string>{}); }
 };
 
-TEST_F(CollectionTest, IdsTitlesAndObjectNamesAreUnique) {
+// Each game has a colour of its own, so the player tells them apart at a glance.
+TEST_F(CollectionTest, IdsTitlesObjectNamesAndAccentsAreUnique) {
+  std::set<std::tuple<int, int, int>> accents;
   std::set<std::string> ids;
   std::set<std::string> titles;
   std::set<std::string> names;
@@ -28,6 +31,9 @@ TEST_F(CollectionTest, IdsTitlesAndObjectNamesAreUnique) {
     EXPECT_TRUE(titles.insert(game.title).second) << game.title;
     EXPECT_TRUE(names.insert(camelCaseId(game.id)).second) << game.id;
     EXPECT_FALSE(game.landingScene.empty()) << game.id;
+    if (isBuilt(game) && game.listed) {
+      EXPECT_TRUE(accents.emplace(game.accent.r, game.accent.g, game.accent.b).second) << game.id;
+    }
   }
 }
 

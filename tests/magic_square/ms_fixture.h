@@ -15,17 +15,15 @@
 #include "magic_square/scenes.h"
 #include "platform/engine.h"
 #include "platform/visuals.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/support/game_fixture.h"
 
 namespace tapgrid::magic_square::testing {
 
 // Cells, keys and function buttons act 0.2 s after the tap.
 inline constexpr double kPressTime = 0.2;
 
-class MagicSquareTest : public tapgrid::testing::EngineFixture {
+class MagicSquareTest : public tapgrid::testing::GameFixture {
  protected:
-  MagicSquareTest() { EXPECT_TRUE(registerAllScenes(engine).empty()); }
-
   // Starts the play scene and lets the solution be built.
   void startPlay(std::optional<int> storedLevel = std::nullopt) {
     if (storedLevel) settings.setInt("MS_Level", *storedLevel);
@@ -33,22 +31,6 @@ class MagicSquareTest : public tapgrid::testing::EngineFixture {
     engine.advance(0.01);
   }
 
-  static std::string cellName(int row, int column) {
-    return "Cell_" + std::to_string(row) + "_" + std::to_string(column);
-  }
-
-  // Taps the centre of the named object; the object must be the one hit.
-  void tap(const std::string& name) {
-    GameObject& target = object(name);
-    const Vec3 centre = target.worldPosition();
-    EXPECT_EQ(engine.scene()->hitTest(centre.x, centre.y), &target)
-        << name << " is covered or inactive";
-    engine.tapAt(centre.x, centre.y);
-  }
-  void tapAndWait(const std::string& name) {
-    tap(name);
-    engine.advance(kPressTime);
-  }
   // Types the digits on the open keyboard.
   void type(const std::string& digits) {
     for (const char digit : digits) tapAndWait(std::string("Key_") + digit);
@@ -79,10 +61,6 @@ class MagicSquareTest : public tapgrid::testing::EngineFixture {
   const TextLabel& cellLabel(int row, int column) const {
     return *object(cellName(row, column) + "_Number").getComponent<TextLabel>();
   }
-  std::string label(const std::string& name) const {
-    return object(name).getComponent<TextLabel>()->text();
-  }
-  bool shown(const std::string& name) const { return object(name).activeInHierarchy(); }
   int storedLevel() const { return settings.getInt("MS_Level", -100); }
 };
 

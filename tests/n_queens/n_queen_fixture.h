@@ -17,7 +17,7 @@
 #include "n_queens/n_queen_manager.h"
 #include "n_queens/scenes.h"
 #include "platform/visuals.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/support/game_fixture.h"
 
 namespace tapgrid::n_queens::testing {
 
@@ -26,33 +26,17 @@ inline constexpr double kPressTime = 0.2;
 
 using Cell = std::pair<int, int>;  // row, column
 
-class NQueenTest : public tapgrid::testing::EngineFixture {
+class NQueenTest : public tapgrid::testing::GameFixture {
  protected:
-  NQueenTest() { EXPECT_TRUE(registerAllScenes(engine).empty()); }
-
   void storeLevel(int stored) { settings.setInt(N_Queen_Constants::nQueenInfoStoreKey, stored); }
   void startPlay(std::optional<int> storedLevel = std::nullopt) {
     if (storedLevel) storeLevel(*storedLevel);
     ASSERT_TRUE(engine.start(kPlayScene));
   }
 
-  static std::string cellName(int row, int column) {
-    return "Cell_" + std::to_string(row) + "_" + std::to_string(column);
-  }
+  using GameFixture::cellName;
   static std::string cellName(Cell cell) { return cellName(cell.first, cell.second); }
 
-  // Taps the centre of the named object; the object must be the one hit.
-  void tap(const std::string& name) {
-    GameObject& target = object(name);
-    const Vec3 centre = target.worldPosition();
-    EXPECT_EQ(engine.scene()->hitTest(centre.x, centre.y), &target)
-        << name << " is covered or inactive";
-    engine.tapAt(centre.x, centre.y);
-  }
-  void tapAndWait(const std::string& name) {
-    tap(name);
-    engine.advance(kPressTime);
-  }
   void place(Cell cell) { tapAndWait(cellName(cell)); }
   void placeAll(const std::vector<Cell>& cells) {
     for (const Cell& cell : cells) place(cell);
@@ -64,10 +48,6 @@ class NQueenTest : public tapgrid::testing::EngineFixture {
     return *object(cellName(at)).getComponent<N_Queen_GridElement>();
   }
   int boardSize() const { return static_cast<int>(grid().getMyGridElementArr().size()); }
-  std::string label(const std::string& name) const {
-    return object(name).getComponent<TextLabel>()->text();
-  }
-  bool shown(const std::string& name) const { return object(name).activeInHierarchy(); }
   std::string material(const std::string& name) const {
     return object(name).getComponent<MaterialSlot>()->material();
   }

@@ -2,6 +2,7 @@
 // to the more-games screen.
 #include <gtest/gtest.h>
 
+#include "framework/scene_kit.h"
 #include "n_queen_fixture.h"
 
 namespace tapgrid::n_queens {
@@ -46,21 +47,31 @@ TEST_F(NQueenLandingTest, LandingButtonsActAFifthOfASecondAfterTheTap) {
 }
 
 TEST_F(NQueenLandingTest, MoreGamesRemembersTheLandingScreenAndWaitsForItsScreen) {
-  ASSERT_TRUE(engine.start(kLandingScene));
-  EXPECT_EQ(material("Button_MoreGames"), looks::kUnavailableButtonMaterial);
-  tapAndWait("Button_MoreGames");
-  EXPECT_EQ(settings.getText(kMoreGamesSourceKey, ""), kLandingScene);
-  EXPECT_EQ(engine.sceneName(), kLandingScene);
+  // A build of this game alone, without the more-games screen.
+  MemorySettingsStore alone;
+  RecordingServices recorded;
+  Engine game(alone, recorded, random);
+  registerCommonLooks(game.looks());
+  ASSERT_TRUE(registerModule(game, gameModule()).empty());
+  ASSERT_TRUE(game.start(kLandingScene));
+  GameObject& button = *game.scene()->find("Button_MoreGames");
+  EXPECT_EQ(button.getComponent<MaterialSlot>()->material(), looks::kUnavailableButtonMaterial);
+  const Vec3 centre = button.worldPosition();
+  ASSERT_TRUE(game.tapAt(centre.x, centre.y));
+  game.advance(kPressTime);
+  EXPECT_EQ(alone.getText(kMoreGamesSourceKey, ""), kLandingScene);
+  EXPECT_EQ(game.sceneName(), kLandingScene);
 }
 
-TEST_F(NQueenLandingTest, MoreGamesOpensItsScreenOnceThereIsOne) {
-  engine.registerScene(kMoreGamesScene, [](Scene&) {});
+TEST_F(NQueenLandingTest, MoreGamesOpensItsScreenAndBackReturnsHere) {
   settings.setText(kMoreGamesSourceKey, "NumPuz_Landing");
   ASSERT_TRUE(engine.start(kLandingScene));
   EXPECT_NE(material("Button_MoreGames"), looks::kUnavailableButtonMaterial);
   tapAndWait("Button_MoreGames");
   EXPECT_EQ(settings.getText(kMoreGamesSourceKey, ""), kLandingScene);
   EXPECT_EQ(engine.sceneName(), kMoreGamesScene);
+  tapAndWait("Button_Back");
+  EXPECT_EQ(engine.sceneName(), kLandingScene);
 }
 
 TEST_F(NQueenLandingTest, TheRulesLeadBackToTheLandingScreen) {

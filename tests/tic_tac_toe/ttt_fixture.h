@@ -10,7 +10,7 @@
 #include "collection/collection.h"
 #include "platform/engine.h"
 #include "platform/visuals.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/support/game_fixture.h"
 #include "tic_tac_toe/scenes.h"
 #include "tic_tac_toe/ttt_main_grid.h"
 #include "tic_tac_toe/ttt_manager.h"
@@ -25,10 +25,8 @@ inline constexpr const char* kO = "<color=blue>O</color>";
 inline constexpr const char* kXTurn = "<color=black>X's Turn</color>";
 inline constexpr const char* kOTurn = "<color=blue>O's Turn</color>";
 
-class TicTacToeTest : public tapgrid::testing::EngineFixture {
+class TicTacToeTest : public tapgrid::testing::GameFixture {
  protected:
-  TicTacToeTest() { EXPECT_TRUE(registerAllScenes(engine).empty()); }
-
   // -1 plays against a friend; absent keys keep their defaults.
   void startMatch(std::optional<int> storedLevel = std::nullopt,
                   std::optional<int> storedOpponent = std::nullopt) {
@@ -38,22 +36,6 @@ class TicTacToeTest : public tapgrid::testing::EngineFixture {
   }
   void startFriendMatch(int storedLevel = 0) { startMatch(storedLevel, -1); }
 
-  static std::string cellName(int row, int column) {
-    return "Cell_" + std::to_string(row) + "_" + std::to_string(column);
-  }
-
-  // Taps the centre of the named object; the object must be the one hit.
-  void tap(const std::string& name) {
-    GameObject& target = object(name);
-    const Vec3 centre = target.worldPosition();
-    EXPECT_EQ(engine.scene()->hitTest(centre.x, centre.y), &target)
-        << name << " is covered or inactive";
-    engine.tapAt(centre.x, centre.y);
-  }
-  void tapAndWait(const std::string& name, double seconds = kPressTime) {
-    tap(name);
-    engine.advance(seconds);
-  }
   void tapCell(int row, int column) { tap(cellName(row, column)); }
   // A whole move: the tap and its press.
   void play(int row, int column) { tapAndWait(cellName(row, column)); }
@@ -70,11 +52,7 @@ class TicTacToeTest : public tapgrid::testing::EngineFixture {
     }
     return count;
   }
-  std::string label(const std::string& name) const {
-    return object(name).getComponent<TextLabel>()->text();
-  }
   std::string symbol(int row, int column) const { return label(cellName(row, column) + "_Symbol"); }
-  bool shown(const std::string& name) const { return object(name).activeInHierarchy(); }
 };
 
 }  // namespace tapgrid::tic_tac_toe::testing
