@@ -16,6 +16,8 @@ namespace {
 // Taps within one press window (0.1 s) hit an object while its last press still runs.
 constexpr int kBurstGapMaxMs = 90;
 constexpr int kLongestWaitMs = 600;
+// Closing the program is rare: most play happens between starts.
+constexpr int kRestartsPerThousand = 1;
 
 std::string number(float value) {
   // Nine significant digits read back as the same float.
@@ -69,24 +71,47 @@ void Monkey::restart() {
   engine_.reset();
   engine_ = std::make_unique<Engine>(settings_, services_, gameRandom_);
   registerAllScenes(*engine_);
-  engine_->start(kCollectionScene);
+  const std::string first = firstScene();
+  engine_->start(first);
   watchedLoad_ = 0;
   recent_.clear();
-  if (fullLog_) fullLog_->push_back(std::string("# start at ") + kCollectionScene);
+  if (fullLog_) fullLog_->push_back(kStartMark + first);
   check();
 }
 
+std::string Monkey::firstScene() {
+  // A quarter of the starts open a scene directly, as an installation's launcher or --scene
+  // does, one not seen yet while there is one: some (the number-fill scaffold, landing
+  // screens without an Exit) are reached no other way.
+  if (roll(0, 4) != 0) return kCollectionScene;
+  std::vector<std::string> names;
+  for (const std::string& name : engine_->sceneNames()) {
+    if (std::find(report_.scenesVisited.begin(), report_.scenesVisited.end(), name) ==
+        report_.scenesVisited.end()) {
+      names.push_back(name);
+    }
+  }
+  if (names.empty()) names = engine_->sceneNames();
+  return names[static_cast<std::size_t>(roll(0, static_cast<int>(names.size())))];
+}
+
 void Monkey::event() {
-  const int kind = roll(0, 100);
-  if (kind < 45) {
+  const int kind = roll(0, 1000);
+  if (kind < kRestartsPerThousand) {
+    // The player closes the program and opens it again.
+    if (fullLog_) fullLog_->push_back("# the program is closed");
+    restart();
+    return;
+  }
+  if (kind < 450) {
     tapRandomObject();
-  } else if (kind < 55) {
+  } else if (kind < 550) {
     tapRandomPoint();
-  } else if (kind < 65) {
+  } else if (kind < 650) {
     tapNearObject();
-  } else if (kind < 75) {
+  } else if (kind < 750) {
     pressRandomKey();
-  } else if (kind < 95) {
+  } else if (kind < 950) {
     waitRandom();
   } else {
     burst();
@@ -94,10 +119,17 @@ void Monkey::event() {
 }
 
 GameObject* Monkey::randomTappable() {
+  // Buttons get a share of their own, or a 9x9 board's cells would drown them and the
+  // monkey would seldom leave a scene.
+  const bool buttonsOnly = roll(0, 10) < 4;
   std::vector<GameObject*> candidates;
+  std::vector<GameObject*> buttons;
   for (const auto& object : engine_->scene()->objects()) {
-    if (object->tappable() && object->activeInHierarchy()) candidates.push_back(object.get());
+    if (!object->tappable() || !object->activeInHierarchy()) continue;
+    candidates.push_back(object.get());
+    if (object->name().rfind("Button_", 0) == 0) buttons.push_back(object.get());
   }
+  if (buttonsOnly && !buttons.empty()) candidates.swap(buttons);
   if (candidates.empty()) return nullptr;
   return candidates[static_cast<std::size_t>(roll(0, static_cast<int>(candidates.size())))];
 }

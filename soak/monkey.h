@@ -42,6 +42,9 @@ class SilentServices final : public Services {
   void standardOutput(const std::string&) override {}
 };
 
+// Opens each program start in the full log, followed by the name of the first scene.
+inline constexpr const char* kStartMark = "# start at ";
+
 class Monkey {
  public:
   static constexpr std::size_t kRecentActions = 20;
@@ -52,7 +55,7 @@ class Monkey {
   Monkey& operator=(const Monkey&) = delete;
 
   SoakReport run(long events);
-  // Keeps every action of the run as a script line, restarts included as comments.
+  // Keeps every action of the run as a script line, each program start as a kStartMark line.
   void keepFullLog() { fullLog_.emplace(); }
   const std::optional<std::vector<std::string>>& fullLog() const { return fullLog_; }
   // What the run ended on, and the seed of the games' own randomness.
@@ -62,6 +65,7 @@ class Monkey {
 
  private:
   void restart();
+  std::string firstScene();
   void event();
   void tapRandomObject();
   void tapRandomPoint();

@@ -37,14 +37,20 @@ std::vector<std::string> sceneState(const Engine& engine) {
   return lines;
 }
 
+struct ProgramStart {
+  std::string firstScene;
+  std::string script;
+};
+
 // The log split at each fresh start of the program.
-std::vector<std::string> runsOf(const std::vector<std::string>& log) {
-  std::vector<std::string> runs;
+std::vector<ProgramStart> runsOf(const std::vector<std::string>& log) {
+  const std::string mark = kStartMark;
+  std::vector<ProgramStart> runs;
   for (const std::string& line : log) {
-    if (line.rfind("# start at", 0) == 0) {
-      runs.emplace_back();
+    if (line.rfind(mark, 0) == 0) {
+      runs.push_back({line.substr(mark.size()), {}});
     } else {
-      runs.back() += line + "\n";
+      runs.back().script += line + "\n";
     }
   }
   return runs;
@@ -63,14 +69,14 @@ TEST_P(MonkeyReplayTest, TheRecordedActionsReplayToTheSameState) {
   std::ostringstream out;
   std::ostringstream log;
   ScriptServices services(out, log);
-  const std::vector<std::string> runs = runsOf(*monkey.fullLog());
+  const std::vector<ProgramStart> runs = runsOf(*monkey.fullLog());
   ASSERT_GE(runs.size(), 1u);
   std::unique_ptr<Engine> engine;
-  for (const std::string& script : runs) {
+  for (const ProgramStart& run : runs) {
     engine = std::make_unique<Engine>(settings, services, random);
     ASSERT_TRUE(registerAllScenes(*engine).empty());
-    ASSERT_TRUE(engine->start(kCollectionScene));
-    std::istringstream input(script);
+    ASSERT_TRUE(engine->start(run.firstScene));
+    std::istringstream input(run.script);
     ASSERT_EQ(ScriptRunner(*engine, out).run(input), 0) << out.str().substr(out.str().rfind('{'));
   }
   EXPECT_EQ(sceneState(*engine), sceneState(monkey.engine()));
