@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "collection/collection.h"
+#include "platform/message_text.h"
 
 #ifndef TAPGRID_VERSION
 #define TAPGRID_VERSION "unknown"
@@ -49,27 +50,8 @@ const FlagSpec* findFlag(std::string_view name) {
 // Flag name (without dashes) to its value; switches map to "".
 using GivenFlags = std::map<std::string, std::string, std::less<>>;
 
-// Control characters are shown escaped: an argument must not break the error line or send
-// the terminal its own commands.
 std::string inQuotes(std::string_view text) {
-  constexpr std::string_view kHex = "0123456789abcdef";
-  std::string result;
-  result.reserve(text.size() + 2);
-  result.append(1, '"');
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '\n') {
-      result.append("\\n");
-    } else if (c == '\t') {
-      result.append("\\t");
-    } else if (byte < 0x20 || byte == 0x7f) {
-      result.append("\\x").append(1, kHex[byte >> 4]).append(1, kHex[byte & 0x0f]);
-    } else {
-      result.append(1, c);
-    }
-  }
-  result.append(1, '"');
-  return result;
+  return quoteForMessage(text);
 }
 
 template <class Int>

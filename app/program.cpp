@@ -13,6 +13,7 @@
 #include "app/script_runner.h"
 #include "app/session.h"
 #include "app/window_loop.h"
+#include "platform/message_text.h"
 
 namespace tapgrid {
 
@@ -50,7 +51,8 @@ int runScript(const Options& options) {
   std::ifstream file;
   if (options.scriptFile != "-") {
     file.open(options.scriptFile);
-    if (!file) return fail("cannot read the script " + options.scriptFile, kBadCommandLine);
+    if (!file)
+      return fail("cannot read the script " + quoteForMessage(options.scriptFile), kBadCommandLine);
   }
   Session session(openSettingsStore(options, std::cerr), services, options.seed);
   if (const std::string problems = registrationProblems(session); !problems.empty()) {

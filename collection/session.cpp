@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "collection/collection.h"
+#include "platform/message_text.h"
 
 namespace tapgrid {
 
@@ -19,13 +20,13 @@ std::string Session::open(const Opening& opening) {
   if (opening.game) {
     scene = landingSceneForGame(*opening.game).value_or("");
     if (!engine_.hasScene(scene)) {
-      return "the game \"" + *opening.game + "\" is not part of this build yet";
+      return "the game " + quoteForMessage(*opening.game) + " is not part of this build yet";
     }
   } else if (opening.scene) {
     scene = *opening.scene;
-    if (!engine_.hasScene(scene)) return "unknown scene \"" + scene + "\"";
+    if (!engine_.hasScene(scene)) return "unknown scene " + quoteForMessage(scene);
   }
-  if (!engine_.start(scene)) return "the scene \"" + scene + "\" could not be opened";
+  if (!engine_.start(scene)) return "the scene " + quoteForMessage(scene) + " could not be opened";
   return {};
 }
 

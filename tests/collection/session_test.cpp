@@ -46,7 +46,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "",
                     "the game \"chess\" is not part of this build yet"},
         OpeningCase{"UnknownScene", {std::nullopt, "Nowhere"}, "", "unknown scene \"Nowhere\""},
-        OpeningCase{"EmptySceneName", {std::nullopt, ""}, "", "unknown scene \"\""}),
+        OpeningCase{"EmptySceneName", {std::nullopt, ""}, "", "unknown scene \"\""},
+        // A name from the command line cannot break the line or command the terminal.
+        OpeningCase{"SceneNameWithControlCharacters",
+                    {std::nullopt, "No\nwhere\x1b[2J"},
+                    "",
+                    "unknown scene \"No\\nwhere\\x1b[2J\""}),
     [](const ::testing::TestParamInfo<OpeningCase>& info) { return info.param.what; });
 
 TEST(SessionTest, RunsOnTheStoreItIsGivenAndItsSeedRepeatsTheDeals) {
