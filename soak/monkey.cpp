@@ -257,6 +257,9 @@ bool Monkey::check() {
   if (gameCheck_ != nullptr && engine_->scene() != nullptr) {
     for (std::string& line : gameCheck_(*engine_->scene())) broken.push_back(std::move(line));
   }
+  for (const auto& rule : extraRules_) {
+    for (std::string& line : rule(*engine_)) broken.push_back(std::move(line));
+  }
   if (broken.empty()) return true;
   failed_ = true;
   ++report_.failureCount;

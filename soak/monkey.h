@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -58,6 +59,10 @@ class Monkey {
   // Keeps every action of the run as a script line, each program start as a kStartMark line.
   void keepFullLog() { fullLog_.emplace(); }
   const std::optional<std::vector<std::string>>& fullLog() const { return fullLog_; }
+  // One more rule, checked after every step with the engine's and the games' own.
+  void addRule(std::function<std::vector<std::string>(const Engine&)> rule) {
+    extraRules_.push_back(std::move(rule));
+  }
   // What the run ended on, and the seed of the games' own randomness.
   const Engine& engine() const { return *engine_; }
   const SettingsStore& settings() const { return settings_; }
@@ -100,6 +105,7 @@ class Monkey {
   std::vector<std::string> (*gameCheck_)(const Scene&) = nullptr;
   std::deque<std::pair<std::string, std::string>> recent_;  // scene, action
   std::optional<std::vector<std::string>> fullLog_;
+  std::vector<std::function<std::vector<std::string>(const Engine&)>> extraRules_;
   SoakReport report_;
 };
 

@@ -85,5 +85,28 @@ TEST_P(MonkeyReplayTest, TheRecordedActionsReplayToTheSameState) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyReplayTest, ::testing::Values(3u, 11u));
 
+TEST(MonkeyTest, AFailureNamesItsEventSceneRuleAndTheLastActions) {
+  Monkey monkey(5);
+  // Broken by the first Sudoku entry, which takes a few actions to make.
+  monkey.addRule([](const Engine& engine) -> std::vector<std::string> {
+    const GameObject* moves =
+        engine.sceneName() == "SudokuScene" ? engine.scene()->find("Label_Moves") : nullptr;
+    if (moves == nullptr || moves->getComponent<TextLabel>()->text() == "Moves : 0") return {};
+    return {"no Sudoku entry allowed"};
+  });
+  const SoakReport report = monkey.run(20000);
+  ASSERT_GE(report.failureCount, 1);
+  ASSERT_FALSE(report.failures.empty());
+  const SoakFailure& first = report.failures.front();
+  EXPECT_GT(first.event, 0);
+  EXPECT_EQ(first.scene, "SudokuScene");
+  EXPECT_EQ(first.broken, std::vector<std::string>{"no Sudoku entry allowed"});
+  ASSERT_FALSE(first.lastActions.empty());
+  EXPECT_LE(first.lastActions.size(), Monkey::kRecentActions);
+  // After a failure the program starts again, and the run goes on to its end.
+  EXPECT_EQ(report.events, 20000);
+  EXPECT_LE(report.failures.size(), Monkey::kFailuresKept);
+}
+
 }  // namespace
 }  // namespace tapgrid::soak
