@@ -269,6 +269,7 @@ GameModule gameModule() {
   module.tagline = "Place queens so that none attacks another";
   module.keywords = {"puzzle", "queens", "chess"};
   module.accent = kAccent;
+  module.leadsToMoreGames = true;
   module.landingScene = kLandingScene;
   module.scenes = {
       {kLandingScene, buildLanding}, {kHowToPlayScene, buildHowToPlay}, {kPlayScene, buildPlay}};
