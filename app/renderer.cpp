@@ -1,4 +1,5 @@
-// Draw list painting: rounded shapes, code-drawn pictures and crisp text.
+// Paint list painting with SDL: rounded boxes from bands and cached disc quarters,
+// glyphs and text rasterised at the size they are shown.
 #include "app/renderer.h"
 
 #include <algorithm>
@@ -6,16 +7,11 @@
 #include <iostream>
 
 #include "app/rounded_rect.h"
-#include "app/text_layout.h"
 
 namespace tapgrid {
 
 namespace {
 
-// Text smaller than this many pixels cannot be read; it is left out.
-constexpr int kSmallestText = 2;
-// Wrapped text too tall for its box shrinks, down to this share of its size.
-constexpr float kMinimumShrink = 0.6f;
 // Larger circles are drawn from this one, scaled; it bounds the memory of one disc.
 constexpr int kLargestCircle = 512;
 constexpr std::size_t kCircleCapacity = 32;
@@ -41,15 +37,8 @@ SurfacePtr discSurface(int radius) {
   return surface;
 }
 
-int roundToInt(float value) {
-  return static_cast<int>(std::lround(value));
-}
-
-SDL_Rect roundedOut(const PixelRect& rect) {
-  const int left = roundToInt(rect.left);
-  const int top = roundToInt(rect.top);
-  return {left, top, roundToInt(rect.left + rect.width) - left,
-          roundToInt(rect.top + rect.height) - top};
+SDL_Rect sdlRect(const IntRect& rect) {
+  return {rect.x, rect.y, rect.w, rect.h};
 }
 
 }  // namespace
@@ -77,121 +66,56 @@ void FrameRenderer::draw(const DrawList& list, const LookBook& looks) {
     outputWidth_ = view.outputWidth();
     outputHeight_ = view.outputHeight();
   }
+  const PaintList frame = resolvePaintList(list, looks, view, text_);
+  reportMissing(frame.missingPictures);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, kLetterboxColor.r, kLetterboxColor.g, kLetterboxColor.b, 255);
+  SDL_SetRenderDrawColor(renderer_, frame.background.r, frame.background.g, frame.background.b,
+                         255);
   SDL_RenderClear(renderer_);
-  const SDL_Rect content = roundedOut(view.content());
+  const SDL_Rect content = sdlRect(frame.content);
   SDL_RenderSetClipRect(renderer_, &content);
-  for (const DrawItem& item : list) {
-    switch (item.kind) {
-      case DrawItem::Kind::Shape:
-        drawShape(item.shape, looks, view);
-        break;
-      case DrawItem::Kind::Picture:
-        drawPicture(item.picture, looks, view);
-        break;
-      case DrawItem::Kind::Text:
-        drawText(item.text, view);
-        break;
-    }
+  for (const PaintCommand& command : frame.commands) {
+    std::visit([this](const auto& item) { paint(item); }, command);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void FrameRenderer::drawShape(const DrawShape& shape, const LookBook& looks, const Viewport& view) {
-  const MaterialLook* found = looks.material(shape.material);
-  const MaterialLook look =
-      found != nullptr ? *found : MaterialLook{kUnknownMaterialColor, kUnknownMaterialColor, 0.0f};
-  const PixelRect rect = view.toPixels(shape.rect);
-  const float radius = view.toPixels(shape.cornerRadius);
-  if (look.borderWidth <= 0.0f || look.border == look.fill) {
-    fillRoundedRect(rect, radius, look.fill);
+void FrameRenderer::reportMissing(const std::vector<std::string>& pictures) {
+  for (const std::string& name : pictures) {
+    if (reportedPictures_.insert(name).second) {
+      std::cerr << "tapgrid: no look is registered for the picture \"" << name << "\"" << std::endl;
+    }
+  }
+}
+
+void FrameRenderer::paint(const PaintShape& shape) {
+  if (!shape.border) {
+    fillRoundedBox(shape.box, shape.fill);
     return;
   }
-  // A border thinner than a pixel would flicker in and out; keep it one pixel at least.
-  const float border = std::max(view.toPixels(look.borderWidth), 1.0f);
-  fillRoundedRect(rect, radius, look.border);
-  const PixelRect inside{rect.left + border, rect.top + border, rect.width - 2.0f * border,
-                         rect.height - 2.0f * border};
-  fillRoundedRect(inside, std::max(radius - border, 0.0f), look.fill);
+  fillRoundedBox(shape.box, shape.border->color);
+  fillRoundedBox(shape.border->inner, shape.fill);
 }
 
-void FrameRenderer::drawPicture(const DrawPicture& picture, const LookBook& looks,
-                                const Viewport& view) {
-  const PictureLook* look = looks.picture(picture.picture);
-  if (look == nullptr) {
-    if (reportedPictures_.insert(picture.picture).second) {
-      std::cerr << "tapgrid: no look is registered for the picture \"" << picture.picture << "\""
-                << std::endl;
-    }
-    return;
-  }
-  const PixelRect rect = view.toPixels(picture.rect);
-  const float centreX = rect.left + rect.width * 0.5f;
-  const float centreY = rect.top + rect.height * 0.5f;
-  if (look->disc) {
-    const float diameter = std::min(rect.width, rect.height);
-    fillRoundedRect({centreX - diameter * 0.5f, centreY - diameter * 0.5f, diameter, diameter},
-                    diameter * 0.5f, *look->disc);
-  }
-  const int size = roundToInt(look->glyphSize * rect.height);
-  if (size < kSmallestText) return;
-  if (const RenderedText* glyph = text_.render(look->glyph, size, look->color, look->bold)) {
-    // Centre the ink, not the font box: a lone glyph would sit high above its descender space.
-    copyAt(*glyph, roundToInt(centreX - glyph->ink.x - glyph->ink.w * 0.5f),
-           roundToInt(centreY - glyph->ink.y - glyph->ink.h * 0.5f));
-  }
+void FrameRenderer::paint(const PaintDisc& disc) {
+  fillRoundedBox(disc.box, disc.color);
 }
 
-FrameRenderer::FittedText FrameRenderer::fitText(const DrawText& text, const PixelRect& rect,
-                                                 int size) {
-  const auto layout = [&](int pixelSize) {
-    return layoutText(
-        text.runs, static_cast<int>(std::floor(rect.width)),
-        [&](const std::string& piece) { return text_.measure(piece, pixelSize, text.bold); });
-  };
-  std::size_t givenLines = 1;
-  for (const TextRun& run : text.runs) {
-    givenLines += static_cast<std::size_t>(std::count(run.text.begin(), run.text.end(), '\n'));
-  }
-  // Wrapped text that spills out of its box steps down in size, within reason.
-  const int smallest =
-      std::max(kSmallestText, roundToInt(static_cast<float>(size) * kMinimumShrink));
-  FittedText fitted{size, layout(size)};
-  while (fitted.lines.size() > givenLines && fitted.size > smallest &&
-         static_cast<float>(text_.lineSkip(fitted.size, text.bold)) *
-                 static_cast<float>(fitted.lines.size()) >
-             rect.height) {
-    --fitted.size;
-    fitted.lines = layout(fitted.size);
-  }
-  return fitted;
+void FrameRenderer::paint(const PaintGlyph& glyph) {
+  const RenderedText* rendered =
+      text_.render(glyph.glyph, glyph.pixelSize, glyph.color, glyph.bold);
+  if (rendered == nullptr) return;
+  copyAt(*rendered,
+         static_cast<int>(std::lround(glyph.centreX - static_cast<float>(rendered->ink.x) -
+                                      static_cast<float>(rendered->ink.w) * 0.5f)),
+         static_cast<int>(std::lround(glyph.centreY - static_cast<float>(rendered->ink.y) -
+                                      static_cast<float>(rendered->ink.h) * 0.5f)));
 }
 
-void FrameRenderer::drawText(const DrawText& text, const Viewport& view) {
-  const int requested = roundToInt(view.toPixels(text.lineHeight));
-  if (requested < kSmallestText) return;
-  const PixelRect rect = view.toPixels(text.rect);
-  const FittedText fitted = fitText(text, rect, requested);
-  const int size = fitted.size;
-  const int skip = text_.lineSkip(size, text.bold);
-  const float blockTop =
-      rect.top +
-      (rect.height - static_cast<float>(skip) * static_cast<float>(fitted.lines.size())) * 0.5f;
-  for (std::size_t i = 0; i < fitted.lines.size(); ++i) {
-    const LaidLine& line = fitted.lines[i];
-    float left = rect.left;
-    if (text.align == TextAlign::Centre)
-      left += (rect.width - static_cast<float>(line.width)) * 0.5f;
-    if (text.align == TextAlign::Right) left += rect.width - static_cast<float>(line.width);
-    int x = roundToInt(left);
-    const int y = roundToInt(blockTop + static_cast<float>(skip) * static_cast<float>(i));
-    for (const TextRun& piece : line.pieces) {
-      if (const RenderedText* rendered = text_.render(piece.text, size, piece.color, text.bold)) {
-        copyAt(*rendered, x, y);
-      }
-      x += text_.measure(piece.text, size, text.bold);
-    }
+void FrameRenderer::paint(const PaintText& text) {
+  if (const RenderedText* rendered =
+          text_.render(text.text, text.pixelSize, text.color, text.bold)) {
+    copyAt(*rendered, text.x, text.top);
   }
 }
 
@@ -201,19 +125,18 @@ void FrameRenderer::copyAt(const RenderedText& rendered, int x, int y) {
   SDL_RenderCopy(renderer_, rendered.texture.get(), nullptr, &target);
 }
 
-void FrameRenderer::fillRoundedRect(const PixelRect& rect, float radius, Rgb color) {
-  const RoundedRectPieces pieces = roundedRectPieces(rect, radius);
-  if (pieces.bounds.empty()) return;
+void FrameRenderer::fillRoundedBox(const RoundedBox& box, Rgb color) {
+  if (box.rect.empty()) return;
+  const RoundedRectPieces pieces = roundedRectPieces(box);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, 255);
   for (const IntRect& band : pieces.bands) {
     // Never hand SDL an empty rectangle: some renderers draw those as lines.
     if (band.empty()) continue;
-    const SDL_Rect target{band.x, band.y, band.w, band.h};
+    const SDL_Rect target = sdlRect(band);
     SDL_RenderFillRect(renderer_, &target);
   }
-  const int r = pieces.radius;
-  SDL_Texture* disc = r > 0 ? circle(r) : nullptr;
+  SDL_Texture* disc = box.radius > 0 ? circle(box.radius) : nullptr;
   if (disc == nullptr) return;
   int size = 0;
   SDL_QueryTexture(disc, nullptr, nullptr, &size, nullptr);
@@ -222,8 +145,7 @@ void FrameRenderer::fillRoundedRect(const PixelRect& rect, float radius, Rgb col
       {0, 0, half, half}, {half, 0, half, half}, {half, half, half, half}, {0, half, half, half}};
   SDL_SetTextureColorMod(disc, color.r, color.g, color.b);
   for (int i = 0; i < 4; ++i) {
-    const IntRect& corner = pieces.corners[static_cast<std::size_t>(i)];
-    const SDL_Rect target{corner.x, corner.y, corner.w, corner.h};
+    const SDL_Rect target = sdlRect(pieces.corners[static_cast<std::size_t>(i)]);
     SDL_RenderCopy(renderer_, disc, &quarters[i], &target);
   }
 }

@@ -10,15 +10,12 @@
 #include "app/lru_cache.h"
 #include "app/sdl_handles.h"
 #include "app/text_cache.h"
-#include "app/text_layout.h"
-#include "app/viewport.h"
 #include "platform/draw_list.h"
 #include "platform/looks.h"
+#include "platform/paint_list.h"
+#include "platform/viewport.h"
 
 namespace tapgrid {
-
-inline constexpr Rgb kLetterboxColor{0x1b, 0x1d, 0x21};
-inline constexpr Rgb kUnknownMaterialColor{0x9a, 0xa0, 0xa6};
 
 class FrameRenderer {
  public:
@@ -32,18 +29,15 @@ class FrameRenderer {
   void invalidate();
 
  private:
-  void drawShape(const DrawShape& shape, const LookBook& looks, const Viewport& view);
-  void drawPicture(const DrawPicture& picture, const LookBook& looks, const Viewport& view);
-  struct FittedText {
-    int size;
-    std::vector<LaidLine> lines;
-  };
-  FittedText fitText(const DrawText& text, const PixelRect& rect, int size);
-  void drawText(const DrawText& text, const Viewport& view);
-  void fillRoundedRect(const PixelRect& rect, float radius, Rgb color);
+  void paint(const PaintShape& shape);
+  void paint(const PaintDisc& disc);
+  void paint(const PaintGlyph& glyph);
+  void paint(const PaintText& text);
+  void fillRoundedBox(const RoundedBox& box, Rgb color);
   // A white anti-aliased disc of the radius, on transparent; corners show its quarters.
   SDL_Texture* circle(int radius);
   void copyAt(const RenderedText& rendered, int x, int y);
+  void reportMissing(const std::vector<std::string>& pictures);
 
   SDL_Renderer* renderer_;
   TextCache text_;

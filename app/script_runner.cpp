@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/json_out.h"
+#include "platform/key_names.h"
 #include "platform/visuals.h"
 
 namespace tapgrid {
@@ -177,6 +178,10 @@ ScriptRunner::Outcome ScriptRunner::tapAtPoint(std::string_view rest) {
 ScriptRunner::Outcome ScriptRunner::key(std::string_view rest) {
   const auto keys = words(rest);
   if (keys.size() != 1) return Failure{"key needs one key name, such as 5 or Backspace"};
+  if (!isKeyName(keys[0])) {
+    return Failure{"unknown key " + inQuotes(keys[0]) +
+                   "; keys are 0 to 9, Backspace, Delete, Escape and Enter"};
+  }
   engine_.keyPress(std::string(keys[0]));
   return std::nullopt;
 }

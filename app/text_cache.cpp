@@ -90,19 +90,24 @@ const RenderedText* TextCache::render(const std::string& text, int pixelSize, Rg
   return &texts_.put(key, std::move(rendered));
 }
 
-int TextCache::measure(const std::string& text, int pixelSize, bool bold) {
+int TextCache::width(const std::string& text, int pixelSize, bool bold) {
   TTF_Font* typeface = font(pixelSize, bold);
-  int width = 0;
+  int advance = 0;
   if (typeface == nullptr || text.empty() ||
-      TTF_SizeUTF8(typeface, text.c_str(), &width, nullptr) != 0) {
+      TTF_SizeUTF8(typeface, text.c_str(), &advance, nullptr) != 0) {
     return 0;
   }
-  return width;
+  return advance;
 }
 
 int TextCache::lineSkip(int pixelSize, bool bold) {
   TTF_Font* typeface = font(pixelSize, bold);
   return typeface != nullptr ? TTF_FontLineSkip(typeface) : clampSize(pixelSize);
+}
+
+int TextCache::ascent(int pixelSize, bool bold) {
+  TTF_Font* typeface = font(pixelSize, bold);
+  return typeface != nullptr ? TTF_FontAscent(typeface) : clampSize(pixelSize);
 }
 
 void TextCache::clear() {

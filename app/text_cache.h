@@ -1,4 +1,5 @@
-// Fonts by pixel size and rendered text by (text, size, colour, weight), both bounded.
+// Fonts by pixel size and rendered text by (text, size, colour, weight), both bounded;
+// the desktop's text metrics.
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -8,6 +9,7 @@
 #include "app/lru_cache.h"
 #include "app/sdl_handles.h"
 #include "platform/color_text.h"
+#include "platform/text_metrics.h"
 
 namespace tapgrid {
 
@@ -18,15 +20,15 @@ struct RenderedText {
   SDL_Rect ink{};  // where the glyphs actually cover pixels, inside the texture
 };
 
-class TextCache {
+class TextCache final : public TextMetrics {
  public:
   explicit TextCache(SDL_Renderer* renderer);
 
   // Null for empty text or when the text cannot be drawn.
   const RenderedText* render(const std::string& text, int pixelSize, Rgb color, bool bold);
-  int measure(const std::string& text, int pixelSize, bool bold);
-  // Distance between the tops of two lines.
-  int lineSkip(int pixelSize, bool bold);
+  int width(const std::string& text, int pixelSize, bool bold) override;
+  int lineSkip(int pixelSize, bool bold) override;
+  int ascent(int pixelSize, bool bold) override;
   // Everything is sized for one output size; a new size starts afresh.
   void clear();
 

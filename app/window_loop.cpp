@@ -13,6 +13,7 @@
 
 #include "app/renderer.h"
 #include "app/sdl_handles.h"
+#include "platform/key_names.h"
 
 namespace tapgrid {
 
@@ -21,24 +22,23 @@ namespace {
 constexpr int kMinimumWidth = 320;
 constexpr int kMinimumHeight = 180;
 
-// The key names components understand.
+// The desktop's keys by the names components understand.
 std::optional<std::string> keyName(SDL_Keycode key) {
-  if (key >= SDLK_0 && key <= SDLK_9) return std::string(1, static_cast<char>('0' + key - SDLK_0));
-  if (key >= SDLK_KP_1 && key <= SDLK_KP_9) {
-    return std::string(1, static_cast<char>('1' + key - SDLK_KP_1));
-  }
+  if (key >= SDLK_0 && key <= SDLK_9) return digitKeyName(static_cast<int>(key - SDLK_0));
+  if (key >= SDLK_KP_1 && key <= SDLK_KP_9)
+    return digitKeyName(static_cast<int>(key - SDLK_KP_1) + 1);
   switch (key) {
     case SDLK_KP_0:
-      return "0";
+      return digitKeyName(0);
     case SDLK_BACKSPACE:
-      return "Backspace";
+      return std::string(kKeyBackspace);
     case SDLK_DELETE:
-      return "Delete";
+      return std::string(kKeyDelete);
     case SDLK_ESCAPE:
-      return "Escape";
+      return std::string(kKeyEscape);
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
-      return "Enter";
+      return std::string(kKeyEnter);
     default:
       return std::nullopt;
   }

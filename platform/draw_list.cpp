@@ -26,18 +26,16 @@ void collect(const GameObject& object, std::vector<Keyed>& out) {
   const SceneRect rect = rectOf(object);
   if (rect.width <= 0.0f || rect.height <= 0.0f) return;
   if (const auto* slot = object.getComponent<MaterialSlot>(); slot && !slot->material().empty()) {
-    DrawItem item{DrawItem::Kind::Shape, {rect, slot->material(), slot->cornerRadius()}, {}, {}};
-    out.push_back({z, std::move(item)});
+    out.push_back({z, DrawShape{rect, slot->material(), slot->cornerRadius()}});
   }
   if (const auto* slot = object.getComponent<PictureSlot>(); slot && slot->picture()) {
-    DrawItem item{DrawItem::Kind::Picture, {}, {rect, *slot->picture()}, {}};
-    out.push_back({z, std::move(item)});
+    out.push_back({z, DrawPicture{rect, *slot->picture()}});
   }
   if (const auto* label = object.getComponent<TextLabel>(); label && !label->text().empty()) {
     const TextStyle& style = label->style();
     DrawText text{rect, parseColorTags(label->text(), style.color), style.size * rect.height,
                   style.align, style.bold};
-    out.push_back({z, DrawItem{DrawItem::Kind::Text, {}, {}, std::move(text)}});
+    out.push_back({z, std::move(text)});
   }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "platform/color_text.h"
@@ -37,13 +38,8 @@ struct DrawText {
   bool bold = false;
 };
 
-struct DrawItem {
-  enum class Kind { Shape, Picture, Text };
-  Kind kind;
-  DrawShape shape;
-  DrawPicture picture;
-  DrawText text;
-};
+// One thing to paint; std::visit or std::get_if tells which.
+using DrawItem = std::variant<DrawShape, DrawPicture, DrawText>;
 
 using DrawList = std::vector<DrawItem>;
 

@@ -2,19 +2,11 @@
 #include "sudoku/keyboard.h"
 
 #include "platform/game_context.h"
+#include "platform/key_names.h"
 #include "platform/visuals.h"
 #include "sudoku/sudoku_manager.h"
 
 namespace tapgrid::sudoku {
-
-namespace {
-
-std::optional<std::int32_t> digitOfKey(std::string_view key) {
-  if (key.size() != 1 || key[0] < '1' || key[0] > '9') return std::nullopt;
-  return key[0] - '0';
-}
-
-}  // namespace
 
 void KeyboardOprions::start() {
   for (std::size_t i = 0; i < optionList.size(); ++i) {
@@ -57,9 +49,9 @@ void CloseOption::pressAction() {
 }
 
 std::optional<PickerKey> pickerKeyFor(std::string_view key) {
-  if (const auto digit = digitOfKey(key)) return PickerKey{false, *digit};
-  if (key == "Backspace" || key == "Delete") return PickerKey{false, -1};
-  if (key == "Escape") return PickerKey{true, -1};
+  if (const auto digit = digitOfKey(key); digit && *digit >= 1) return PickerKey{false, *digit};
+  if (key == kKeyBackspace || key == kKeyDelete) return PickerKey{false, -1};
+  if (key == kKeyEscape) return PickerKey{true, -1};
   return std::nullopt;
 }
 

@@ -5,9 +5,9 @@
 
 #include "app/renderer.h"
 #include "app/sdl_handles.h"
-#include "app/viewport.h"
 #include "collection/collection.h"
 #include "platform/engine.h"
+#include "platform/viewport.h"
 #include "platform/visuals.h"
 #include "tests/app/run_program.h"
 

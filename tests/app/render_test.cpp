@@ -7,8 +7,8 @@
 
 #include "app/renderer.h"
 #include "app/screenshot.h"
-#include "app/viewport.h"
 #include "platform/scene.h"
+#include "platform/viewport.h"
 
 namespace tapgrid {
 namespace {
@@ -20,15 +20,15 @@ constexpr Rgb kRed{0xd0, 0x10, 0x10};
 constexpr Rgb kBlue{0x10, 0x10, 0xd0};
 
 DrawItem shape(SceneRect rect, std::string material, float radius = 0.0f) {
-  return {DrawItem::Kind::Shape, {rect, std::move(material), radius}, {}, {}};
+  return DrawShape{rect, std::move(material), radius};
 }
 
 DrawItem picture(SceneRect rect, std::string name) {
-  return {DrawItem::Kind::Picture, {}, {rect, std::move(name)}, {}};
+  return DrawPicture{rect, std::move(name)};
 }
 
 DrawItem text(SceneRect rect, std::vector<TextRun> runs, float lineHeight, TextAlign align) {
-  return {DrawItem::Kind::Text, {}, {}, {rect, std::move(runs), lineHeight, align, false}};
+  return DrawText{rect, std::move(runs), lineHeight, align, false};
 }
 
 // The pixels an area shows, bounded by where a colour appears.

@@ -226,6 +226,11 @@ TEST_F(ScriptRunnerTest, OffersKeysToTheScene) {
   EXPECT_EQ(run("key 5\nkey Backspace\n"), 0);
   EXPECT_EQ(componentOf<KeyRecorder>("Keys").keys, (std::vector<std::string>{"5", "Backspace"}));
   EXPECT_EQ(run("key\n"), 1);
+  // A misspelt key fails the script instead of doing nothing unnoticed.
+  out.str("");
+  EXPECT_EQ(run("key backspace\n"), 1);
+  EXPECT_NE(out.str().find(R"(unknown key \"backspace\")"), std::string::npos) << out.str();
+  EXPECT_EQ(componentOf<KeyRecorder>("Keys").keys, (std::vector<std::string>{"5", "Backspace"}));
 }
 
 TEST_F(ScriptRunnerTest, SkipsBlankAndCommentLinesAndStopsAtTheFirstBadOne) {

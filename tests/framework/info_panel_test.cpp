@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "framework/scene_kit.h"
@@ -35,7 +36,9 @@ class InfoPanelTest : public testing::EngineFixture {
   std::vector<std::string> shownPictures() const {
     std::vector<std::string> pictures;
     for (const DrawItem& item : engine.drawList()) {
-      if (item.kind == DrawItem::Kind::Picture) pictures.push_back(item.picture.picture);
+      if (const auto* picture = std::get_if<DrawPicture>(&item)) {
+        pictures.push_back(picture->picture);
+      }
     }
     return pictures;
   }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine_test_support.h"
@@ -13,24 +14,23 @@ namespace tapgrid {
 namespace {
 
 // A readable summary of one item: "shape:grey", "picture:digit_7", "text:Moves : 3".
-std::string describe(const DrawItem& item) {
-  switch (item.kind) {
-    case DrawItem::Kind::Shape:
-      return "shape:" + item.shape.material;
-    case DrawItem::Kind::Picture:
-      return "picture:" + item.picture.picture;
-    case DrawItem::Kind::Text: {
-      std::string text;
-      for (const TextRun& run : item.text.runs) text += run.text;
-      return "text:" + text;
-    }
-  }
-  return "?";
+std::string describe(const DrawShape& shape) {
+  return "shape:" + shape.material;
+}
+std::string describe(const DrawPicture& picture) {
+  return "picture:" + picture.picture;
+}
+std::string describe(const DrawText& text) {
+  std::string joined;
+  for (const TextRun& run : text.runs) joined += run.text;
+  return "text:" + joined;
 }
 
 std::vector<std::string> describe(const DrawList& list) {
   std::vector<std::string> items;
-  for (const DrawItem& item : list) items.push_back(describe(item));
+  for (const DrawItem& item : list) {
+    items.push_back(std::visit([](const auto& drawn) { return describe(drawn); }, item));
+  }
   return items;
 }
 
@@ -83,8 +83,8 @@ TEST_F(DrawListTest, ChildrenUseTheirWorldDepthAndRectangle) {
   });
   const DrawList list = engine.drawList();
   ASSERT_EQ(describe(list), (std::vector<std::string>{"shape:board", "text:X wins"}));
-  EXPECT_FLOAT_EQ(list[0].shape.cornerRadius, 0.2f);
-  const DrawText& text = list[1].text;
+  EXPECT_FLOAT_EQ(std::get<DrawShape>(list[0]).cornerRadius, 0.2f);
+  const DrawText& text = std::get<DrawText>(list[1]);
   EXPECT_FLOAT_EQ(text.rect.centreX, 2);
   EXPECT_FLOAT_EQ(text.rect.centreY, 1);
   EXPECT_FLOAT_EQ(text.rect.width, 1);

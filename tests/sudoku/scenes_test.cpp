@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <variant>
+
 #include "platform/draw_list.h"
 #include "sudoku_fixture.h"
 
@@ -14,10 +16,10 @@ class SudokuScenesTest : public testing::SudokuTest {
   // Every material and picture drawn is registered, so nothing is drawn blank.
   void expectEveryLookKnown() {
     for (const DrawItem& item : engine.drawList()) {
-      if (item.kind == DrawItem::Kind::Shape) {
-        EXPECT_NE(engine.looks().material(item.shape.material), nullptr) << item.shape.material;
-      } else if (item.kind == DrawItem::Kind::Picture) {
-        EXPECT_NE(engine.looks().picture(item.picture.picture), nullptr) << item.picture.picture;
+      if (const auto* shape = std::get_if<DrawShape>(&item)) {
+        EXPECT_NE(engine.looks().material(shape->material), nullptr) << shape->material;
+      } else if (const auto* picture = std::get_if<DrawPicture>(&item)) {
+        EXPECT_NE(engine.looks().picture(picture->picture), nullptr) << picture->picture;
       }
     }
   }

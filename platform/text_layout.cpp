@@ -1,5 +1,8 @@
-// Line breaking and word wrapping.
-#include "app/text_layout.h"
+// Line breaking, word wrapping and shrink-to-fit.
+#include "platform/text_layout.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace tapgrid {
 
@@ -94,6 +97,31 @@ std::vector<LaidLine> layoutText(const std::vector<TextRun>& runs, int maxWidth,
   std::vector<LaidLine> lines;
   for (const Pieces& line : splitAt(runs, '\n')) LineFiller(maxWidth, measure, lines).fill(line);
   return lines;
+}
+
+FittedText fitText(const std::vector<TextRun>& runs, float boxWidth, float boxHeight, int pixelSize,
+                   bool bold, TextMetrics& metrics) {
+  const int maxWidth = static_cast<int>(std::floor(boxWidth));
+  const auto layout = [&](int size) {
+    return layoutText(runs, maxWidth,
+                      [&](const std::string& piece) { return metrics.width(piece, size, bold); });
+  };
+  std::size_t givenLines = 1;
+  for (const TextRun& run : runs) {
+    givenLines += static_cast<std::size_t>(std::count(run.text.begin(), run.text.end(), '\n'));
+  }
+  const int smallest =
+      std::max(kSmallestTextPixels,
+               static_cast<int>(std::lround(static_cast<float>(pixelSize) * kMinimumTextShrink)));
+  FittedText fitted{pixelSize, layout(pixelSize)};
+  while (fitted.lines.size() > givenLines && fitted.pixelSize > smallest &&
+         static_cast<float>(metrics.lineSkip(fitted.pixelSize, bold)) *
+                 static_cast<float>(fitted.lines.size()) >
+             boxHeight) {
+    --fitted.pixelSize;
+    fitted.lines = layout(fitted.pixelSize);
+  }
+  return fitted;
 }
 
 }  // namespace tapgrid

@@ -1,7 +1,10 @@
-// Line breaking: explicit newlines, word wrapping to a width, colours kept across breaks.
-#include "app/text_layout.h"
+// Line breaking: explicit newlines, word wrapping to a width, colours kept across breaks;
+// wrapped text shrinking to fit the height of its box, within bounds.
+#include "platform/text_layout.h"
 
 #include <gtest/gtest.h>
+
+#include "fixed_text_metrics.h"
 
 namespace tapgrid {
 namespace {
@@ -73,6 +76,64 @@ TEST(TextLayoutTest, MergesNeighboursOfOneColour) {
   EXPECT_EQ(lines[0].pieces, (std::vector<TextRun>{{"XO", kRed}}));
   EXPECT_EQ(lines[1].pieces, (std::vector<TextRun>{{"X", kBlue}}));
 }
+
+struct FitCase {
+  std::string what;
+  std::string text;
+  float width;
+  float height;
+  int requested;
+  int pixelSize;
+  Lines lines;
+};
+void PrintTo(const FitCase& c, std::ostream* out) {
+  *out << c.what;
+}
+
+class TextFitTest : public ::testing::TestWithParam<FitCase> {};
+
+// At size s a byte is s/2 wide and lines are s*5/4 apart (integer division).
+TEST_P(TextFitTest, ShrinksWrappedTextThatSpillsOutOfItsBox) {
+  const FitCase& c = GetParam();
+  testing::FixedTextMetrics metrics;
+  const FittedText fitted =
+      fitText({{c.text, kRed}}, c.width, c.height, c.requested, false, metrics);
+  EXPECT_EQ(fitted.pixelSize, c.pixelSize);
+  EXPECT_EQ(texts(fitted.lines), c.lines);
+  for (const auto& line : fitted.lines) {
+    int width = 0;
+    for (const auto& piece : line.pieces)
+      width += metrics.width(piece.text, fitted.pixelSize, false);
+    EXPECT_EQ(line.width, width) << "measured at the fitted size";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextFitTest,
+    ::testing::Values(
+        FitCase{"OneLineKeepsItsSize", "Level : 3", 200, 10, 20, 20, {"Level : 3"}},
+        FitCase{"WrappedButTallEnough", "aaa bbb ccc", 70, 60, 20, 20, {"aaa bbb", "ccc"}},
+        // 20 → 2 lines of 25 > 40 … 16 → 2 lines of 20 = 40: fits.
+        FitCase{"StepsDownUntilTheLinesFit", "aaa bbb ccc", 70, 40, 20, 16, {"aaa bbb", "ccc"}},
+        // At 13 a byte is 6 wide and all 66 pixels fit the 70 of the box.
+        FitCase{"StepsDownUntilOneLineIsEnough", "aaa bbb ccc", 70, 10, 20, 13, {"aaa bbb ccc"}},
+        FitCase{"NeverBelowSixtyPercent",
+                "aa bb cc dd ee ff",
+                30,
+                30,
+                20,
+                12,
+                {"aa bb", "cc dd", "ee ff"}},
+        FitCase{"OwnNewlinesNeverShrink", "a\nb\nc", 100, 20, 20, 20, {"a", "b", "c"}},
+        FitCase{"NewlinesAndWrapsShrinkForTheWraps",
+                "aaaa bbbb\nc",
+                50,
+                66,
+                20,
+                18,
+                {"aaaa", "bbbb", "c"}},
+        FitCase{"TinyTextStopsAtTwoPixels", "aa bb cc", 1, 1, 3, 2, {"aa", "bb", "cc"}}),
+    [](const ::testing::TestParamInfo<FitCase>& info) { return info.param.what; });
 
 }  // namespace
 }  // namespace tapgrid

@@ -1,5 +1,5 @@
 // The letterbox transform: scene units to pixels and back, and taps in the bars.
-#include "app/viewport.h"
+#include "platform/viewport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Letterboxing.
-#include "app/viewport.h"
+#include "platform/viewport.h"
 
 #include <algorithm>
 
