@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "platform/atomic_file.h"
 #include "platform/settings_store.h"
 
 namespace tapgrid {
@@ -31,21 +32,17 @@ class FileSettingsStore final : public SettingsStore {
   // For a file that exists but cannot be read: it may hold saved values.
   void keepUntouched(const std::string& reason);
   void setAsideCorrupt(const std::string& reason);
-  void removeStrayTemps() const;
-  // Returns an empty text on success, else what went wrong.
-  std::string replaceFile(const std::string& contents) const;
   void warnOnce(const std::string& line);
   void warn(const std::string& line) const;
 
   std::filesystem::path path_;
+  AtomicFile file_;
   std::function<void(const std::string&)> warn_;
   // A file that exists but cannot be read is never overwritten: it may hold saved values.
   bool writable_ = true;
   // Quiet after the first failed write until a write succeeds again.
   bool writeFailing_ = false;
   std::set<std::string> skippedKeys_;
-  // Part of every temp name, so two writes never pick the same one.
-  mutable unsigned tempCounter_ = 0;
 };
 
 }  // namespace tapgrid
