@@ -164,6 +164,9 @@ TEST_F(SettingsFileTest, EveryChangeIsOnDiskAtOnceWithNoTempFileLeft) {
 
 // A rewrite in place would show through a hard link; a new file renamed over does not.
 TEST_F(SettingsFileTest, WritesReplaceTheFileInsteadOfRewritingIt) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "node's file system under emscripten has no hard links";
+#endif
   auto store = open();
   store->setInt("Np_Level", 1);
   fs::create_hard_link(path, folder / "earlier");
@@ -251,6 +254,9 @@ class CorruptSettingsTest : public SettingsFileTest,
                             public ::testing::WithParamInterface<BadFile> {};
 
 TEST_P(CorruptSettingsTest, IsSetAsideWithOneWarningAndPlayStartsFromDefaults) {
+#ifdef __EMSCRIPTEN__
+  if (GetParam().what == "NamedPipe") GTEST_SKIP() << "no named pipes under emscripten";
+#endif
   const std::optional<std::string> original = GetParam().make(path);
   auto store = open();
 
