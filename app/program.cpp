@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <vector>
 
 #include "app/command_line.h"
@@ -11,7 +12,6 @@
 #include "app/screenshot.h"
 #include "app/session.h"
 #include "app/window_loop.h"
-#include "collection/collection.h"
 #include "platform/script_runner.h"
 
 namespace tapgrid {
@@ -26,15 +26,22 @@ int fail(const std::string& message, int status) {
   return status;
 }
 
-int listScenes() {
-  MemorySettingsStore settings;
-  ConsoleServices services(std::cout, std::cerr);
-  RandomSource random;
-  Engine engine(settings, services, random);
-  if (const auto problems = registerAllScenes(engine); !problems.empty()) {
-    return fail(problems.front(), kFailed);
+// Names registered twice or out of their game's scope, one a line; "" when all is well.
+std::string registrationProblems(const Session& session) {
+  std::string lines;
+  for (const std::string& problem : session.registrationProblems()) {
+    lines += (lines.empty() ? "" : "\n") + problem;
   }
-  for (const auto& name : engine.sceneNames()) std::cout << name << '\n';
+  return lines;
+}
+
+int listScenes() {
+  ConsoleServices services(std::cout, std::cerr);
+  Session session(std::make_unique<MemorySettingsStore>(), services);
+  if (const std::string problems = registrationProblems(session); !problems.empty()) {
+    return fail(problems, kFailed);
+  }
+  for (const auto& name : session.engine().sceneNames()) std::cout << name << '\n';
   return 0;
 }
 
@@ -45,9 +52,11 @@ int runScript(const Options& options) {
     file.open(options.scriptFile);
     if (!file) return fail("cannot read the script " + options.scriptFile, kBadCommandLine);
   }
-  Session session(options, services, std::cerr);
-  if (!session.registrationProblems().empty()) return fail(session.registrationProblems(), kFailed);
-  if (const std::string error = session.startOpeningScene(options); !error.empty()) {
+  Session session(openSettingsStore(options, std::cerr), services, options.seed);
+  if (const std::string problems = registrationProblems(session); !problems.empty()) {
+    return fail(problems, kFailed);
+  }
+  if (const std::string error = openFirstScene(session, options); !error.empty()) {
     return fail(error, kBadCommandLine);
   }
   std::istream& input = options.scriptFile == "-" ? std::cin : file;
@@ -56,9 +65,11 @@ int runScript(const Options& options) {
 
 int takeScreenshot(const Options& options) {
   ConsoleServices services(std::cout, std::cerr);
-  Session session(options, services, std::cerr);
-  if (!session.registrationProblems().empty()) return fail(session.registrationProblems(), kFailed);
-  if (const std::string error = session.startOpeningScene(options); !error.empty()) {
+  Session session(openSettingsStore(options, std::cerr), services, options.seed);
+  if (const std::string problems = registrationProblems(session); !problems.empty()) {
+    return fail(problems, kFailed);
+  }
+  if (const std::string error = openFirstScene(session, options); !error.empty()) {
     return fail(error, kBadCommandLine);
   }
   settleStartup(session.engine());
@@ -72,9 +83,11 @@ int takeScreenshot(const Options& options) {
 
 int openWindow(const Options& options) {
   DesktopServices services(std::cout, std::cerr);
-  Session session(options, services, std::cerr);
-  if (!session.registrationProblems().empty()) return fail(session.registrationProblems(), kFailed);
-  if (const std::string error = session.startOpeningScene(options); !error.empty()) {
+  Session session(openSettingsStore(options, std::cerr), services, options.seed);
+  if (const std::string problems = registrationProblems(session); !problems.empty()) {
+    return fail(problems, kFailed);
+  }
+  if (const std::string error = openFirstScene(session, options); !error.empty()) {
     return fail(error, kBadCommandLine);
   }
   return runWindow(session.engine(), options);

@@ -1,4 +1,5 @@
-// The engine with what it runs on: the settings store, randomness and the host's services.
+// The desktop's part of starting a run: where progress is kept, and what the command line
+// asks to open.
 #pragma once
 
 #include <memory>
@@ -6,7 +7,7 @@
 #include <string>
 
 #include "app/command_line.h"
-#include "platform/engine.h"
+#include "collection/session.h"
 
 namespace tapgrid {
 
@@ -14,26 +15,7 @@ namespace tapgrid {
 // home folder progress lives in memory only, and `warnings` says so.
 std::unique_ptr<SettingsStore> openSettingsStore(const Options& options, std::ostream& warnings);
 
-class Session {
- public:
-  // Registers every scene of the collection.
-  Session(const Options& options, Services& services, std::ostream& warnings);
-
-  Engine& engine() { return engine_; }
-  // Names registered twice or out of their game's scope, one a line; "" when all is well.
-  const std::string& registrationProblems() const { return registrationProblems_; }
-  // Opens the scene the options ask for; "" or one line saying why it cannot be opened.
-  std::string startOpeningScene(const Options& options);
-
- private:
-  std::unique_ptr<SettingsStore> settings_;
-  RandomSource random_;
-  Engine engine_;
-  std::string registrationProblems_;
-};
-
-// Runs the routines a scene starts with: advances game time while the next routine
-// is due within a second, up to a bounded amount of game time.
-void settleStartup(Engine& engine);
+// Opens the scene the options ask for; "" or one line saying why it cannot be opened.
+std::string openFirstScene(Session& session, const Options& options);
 
 }  // namespace tapgrid

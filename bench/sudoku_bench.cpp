@@ -1,7 +1,9 @@
-// Sudoku figures: building and starting the play scene, one verify, and the draw list.
+// Sudoku figures: building and starting the play scene, one verify, the draw list and its
+// paint list.
 #include <benchmark/benchmark.h>
 
 #include "platform/engine.h"
+#include "platform/paint_list.h"
 #include "sudoku/scenes.h"
 #include "sudoku/sudoku_manager.h"
 
@@ -63,5 +65,27 @@ void BM_PlaySceneDrawList(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(run.engine.drawList());
 }
 BENCHMARK(BM_PlaySceneDrawList);
+
+// A fixed-width font: the figure is the layout's own cost, without a front end's measuring.
+class FixedWidthMetrics final : public TextMetrics {
+ public:
+  int width(const std::string& text, int pixelSize, bool) override {
+    return static_cast<int>(text.size()) * (pixelSize / 2);
+  }
+  int lineSkip(int pixelSize, bool) override { return pixelSize * 5 / 4; }
+  int ascent(int pixelSize, bool) override { return pixelSize * 3 / 4; }
+};
+
+void BM_PlayScenePaintList(benchmark::State& state) {
+  SudokuEngine run;
+  run.engine.start(sudoku::kPlayScene);
+  const DrawList list = run.engine.drawList();
+  const Viewport view(1280, 720);
+  FixedWidthMetrics metrics;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(resolvePaintList(list, run.engine.looks(), view, metrics));
+  }
+}
+BENCHMARK(BM_PlayScenePaintList);
 
 }  // namespace

@@ -48,6 +48,9 @@ struct GameModule {
   std::vector<SceneEntry> scenes;  // none for a game still to come
   void (*registerLooks)(ScopedLooks&) = nullptr;
   bool listed = true;  // on the collection screen and given a launcher
+  // Checks a live scene of the game (any other scene passes): one line per broken rule,
+  // none when all hold. Soak tests call it after every event.
+  std::vector<std::string> (*checkInvariants)(const Scene&) = nullptr;
 };
 
 // "magic-square" → "magic_square": the prefix of the game's look names.

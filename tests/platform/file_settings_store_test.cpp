@@ -1,8 +1,11 @@
-// The settings file on a real disk: round trips, the replace-by-rename write, corrupt and
-// hostile files set aside, failed writes, and where the file lives.
+// The settings file on a real disk: round trips, the replace-by-rename write, temps of cut
+// short writes, corrupt and hostile files set aside, failed writes, and where the file lives.
+// What the text may hold is tested on strings, with the format.
 #include "platform/file_settings_store.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -200,6 +203,31 @@ TEST_F(SettingsFileTest, TempFileOfAnInterruptedFirstWriteIsCleared) {
   EXPECT_TRUE(entries().empty());
 }
 
+// Another instance writing at this moment holds its temp locked: clearing that temp would
+// make the other instance's rename fail and lose its change.
+TEST_F(SettingsFileTest, TempFileAnotherInstanceIsStillWritingIsLeftAlone) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "file locks do nothing under emscripten";
+#endif
+  writeBytes(path, "SudokuLevel = 4\n");
+  const fs::path temp = folder / "settings.tmp-4242-0";
+  writeBytes(temp, "SudokuLevel = 9\n");
+  const int writer = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(writer, 0);
+  ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+  {
+    auto store = open();
+    EXPECT_EQ(store->getInt("SudokuLevel", 0), 4);
+    store->setInt("SudokuLevel", 5);
+    EXPECT_EQ(readBytes(temp), "SudokuLevel = 9\n");
+  }
+  ::close(writer);
+  // Once its writer is gone, the temp is stale and the next start clears it.
+  EXPECT_EQ(open()->getInt("SudokuLevel", 0), 5);
+  EXPECT_EQ(entries(), (std::vector<std::string>{"settings"}));
+  EXPECT_TRUE(warnings.empty());
+}
+
 std::string asideStamp(std::time_t when) {
   std::tm local{};
   localtime_r(&when, &local);
@@ -289,27 +317,11 @@ std::string fiveMebibytes() {
 
 INSTANTIATE_TEST_SUITE_P(
     BadFiles, CorruptSettingsTest,
+    // One text that does not parse stands for all of them (see the format's tests); the rest
+    // need a disk: bytes read whole, sizes, and things at the path that are not a file.
     ::testing::Values(badText("Garbage", "this is not a settings file\n"),
                       badText("BinaryWithNulBytes", bytes("\x7f\x45\x4c\x46\0\0\x01\x02\xff\0\n")),
-                      badText("NulInsideText", bytes("MoreGamesSource = \"ab\0c\"\n")),
                       badText("TruncatedText", "SudokuLevel = 1\nMoreGamesSource = \"SudokuLan"),
-                      badText("EscapeAtTheEnd", "MoreGamesSource = \"abc\\"),
-                      badText("UnknownEscape", "MoreGamesSource = \"a\\qb\"\n"),
-                      badText("ShortHexEscape", "MoreGamesSource = \"\\x4\"\n"),
-                      badText("DuplicateKey", "SudokuLevel = 1\nSudokuLevel = 2\n"),
-                      badText("IntegerAboveRange", "SudokuLevel = 2147483648\n"),
-                      badText("IntegerBelowRange", "SudokuLevel = -2147483649\n"),
-                      badText("HugeInteger", "SudokuLevel = 99999999999999999999999999999999\n"),
-                      badText("Fraction", "SudokuLevel = 1.5\n"),
-                      badText("NumberWithLetters", "SudokuLevel = 12abc\n"),
-                      badText("SecondValue", "SudokuLevel = 1 2\n"),
-                      badText("TextAfterQuote", "MoreGamesSource = \"a\" b\n"),
-                      badText("MissingEquals", "SudokuLevel 3\n"),
-                      badText("MissingValue", "SudokuLevel =\n"), badText("MissingKey", "= 3\n"),
-                      badText("KeyWithSpace", "Sudoku Level = 3\n"),
-                      badText("RawNotUtf8", "MoreGamesSource = \"\xff\"\n"),
-                      badText("OverlongUtf8", "MoreGamesSource = \"\xc0\xaf\"\n"),
-                      badText("StrayCarriageReturn", "SudokuLevel = 1\r2\n"),
                       badText("FiveMebibytes", fiveMebibytes()),
                       BadFile{"Directory",
                               [](const fs::path& path) -> std::optional<std::string> {
@@ -367,26 +379,15 @@ TEST_P(ValidSettingsTest, LoadsWithoutWarningAndStaysInPlace) {
 
 INSTANTIATE_TEST_SUITE_P(
     GoodFiles, ValidSettingsTest,
-    ::testing::Values(
-        GoodFile{"Empty", "", {}},
-        GoodFile{"OnlyComments", "# tapgrid settings\n\n   # indented\n", {}},
-        GoodFile{"NoFinalNewline", "SudokuLevel = 3", {{"SudokuLevel", 3}}},
-        GoodFile{"SpacesAndTabs",
-                 "  SudokuLevel\t=\t3  \n\tMoreGamesSource=\"x\"\t\n",
-                 {{"SudokuLevel", 3}, {"MoreGamesSource", std::string("x")}}},
-        GoodFile{"WindowsLineEnds",
-                 "SudokuLevel = 3\r\nMS_Level = 4\r\n",
-                 {{"SudokuLevel", 3}, {"MS_Level", 4}}},
-        GoodFile{"ByteOrderMark", "\xEF\xBB\xBFSudokuLevel = 3\n", {{"SudokuLevel", 3}}},
-        GoodFile{"SignsAndZeros",
-                 "A = -0\nB = 007\nC = -2147483648\n",
-                 {{"A", 0}, {"B", 7}, {"C", INT_MIN}}},
-        GoodFile{"RawTabAndUnicodeInText", "T = \"a\tb ✓\"\n", {{"T", std::string("a\tb ✓")}}},
-        GoodFile{"HexEscapes",
-                 "T = \"\\x00\\xFF\\x41\"\n",
-                 {{"T", bytes("\0\xff"
-                              "A")}}},
-        GoodFile{"HashInsideText", "T = \"#1\" \n", {{"T", std::string("#1")}}}),
+    // Read as bytes, unchanged: empty files, Windows line ends and escaped NUL bytes.
+    ::testing::Values(GoodFile{"Empty", "", {}},
+                      GoodFile{"WindowsLineEnds",
+                               "SudokuLevel = 3\r\nMS_Level = 4\r\n",
+                               {{"SudokuLevel", 3}, {"MS_Level", 4}}},
+                      GoodFile{"HexEscapes",
+                               "T = \"\\x00\\xFF\\x41\"\n",
+                               {{"T", bytes("\0\xff"
+                                            "A")}}}),
     [](const ::testing::TestParamInfo<GoodFile>& info) { return info.param.what; });
 
 TEST_F(SettingsFileTest, ValueOfTheOtherKindReadsAsTheCallersDefault) {

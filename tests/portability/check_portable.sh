@@ -42,9 +42,8 @@ fi
 flags=(-std=c++20 -stdlib=libc++ -DTAPGRID_COROUTINE_FALLBACK -Wall -Wextra -Werror -I "$repo")
 
 # Every shared source must compile; the engine is also linked and run.
-while IFS= read -r source; do
-  "$compiler" "${flags[@]}" -fsyntax-only "$source"
-done < <(find "${shared_dirs[@]}" -name '*.cpp' | sort)
+find "${shared_dirs[@]}" -name '*.cpp' -print0 | sort -z |
+  xargs -0 -n 4 -P "$(nproc)" "$compiler" "${flags[@]}" -fsyntax-only
 
 "$compiler" "${flags[@]}" -O1 -o "$work/routine_smoke" \
   "$repo/tests/portability/routine_smoke.cpp" "$repo"/platform/*.cpp
