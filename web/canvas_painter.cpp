@@ -1,9 +1,9 @@
 // Each paint command is one call into JavaScript; a frame holds a few hundred at most.
 #include "web/canvas_painter.h"
 
-#include <emscripten.h>
-
 #include <variant>
+
+#include "web/page_bridge.h"
 
 namespace tapgrid {
 
@@ -12,62 +12,6 @@ namespace {
 int packed(Rgb color) {
   return (color.r << 16) | (color.g << 8) | color.b;
 }
-
-EM_JS(void, js_begin_frame, (int width, int height, int background, int x, int y, int w, int h), {
-  const context = Module["tapgridContext"];
-  context.restore();
-  context.save();
-  context.fillStyle = Module["tapgridColor"](background);
-  context.fillRect(0, 0, width, height);
-  context.beginPath();
-  context.rect(x, y, w, h);
-  context.clip();
-});
-
-EM_JS(void, js_rounded_box, (int x, int y, int w, int h, int radius, int color), {
-  const context = Module["tapgridContext"];
-  context.fillStyle = Module["tapgridColor"](color);
-  context.beginPath();
-  if (radius <= 0) {
-    context.rect(x, y, w, h);
-  } else {
-    context.moveTo(x + radius, y);
-    context.arcTo(x + w, y, x + w, y + h, radius);
-    context.arcTo(x + w, y + h, x, y + h, radius);
-    context.arcTo(x, y + h, x, y, radius);
-    context.arcTo(x, y, x + w, y, radius);
-    context.closePath();
-  }
-  context.fill();
-});
-
-EM_JS(void, js_disc, (double centreX, double centreY, double radius, int color), {
-  const context = Module["tapgridContext"];
-  context.fillStyle = Module["tapgridColor"](color);
-  context.beginPath();
-  context.arc(centreX, centreY, radius, 0, 2 * Math.PI);
-  context.fill();
-});
-
-// Centres the glyph's ink, not its font box, on the point.
-EM_JS(void, js_glyph,
-      (const char* glyph, double centreX, double centreY, int pixelSize, int bold, int color), {
-        const context = Module["tapgridContext"];
-        const text = UTF8ToString(glyph);
-        context.font = Module["tapgridFont"](pixelSize, bold);
-        context.fillStyle = Module["tapgridColor"](color);
-        const ink = context.measureText(text);
-        const x = centreX - (ink.actualBoundingBoxRight - ink.actualBoundingBoxLeft) / 2;
-        const y = centreY + (ink.actualBoundingBoxAscent - ink.actualBoundingBoxDescent) / 2;
-        context.fillText(text, x, y);
-      });
-
-EM_JS(void, js_text, (const char* text, int x, int baseline, int pixelSize, int bold, int color), {
-  const context = Module["tapgridContext"];
-  context.font = Module["tapgridFont"](pixelSize, bold);
-  context.fillStyle = Module["tapgridColor"](color);
-  context.fillText(UTF8ToString(text), x, baseline);
-});
 
 void fill(const RoundedBox& box, Rgb color) {
   if (box.rect.empty()) return;
@@ -100,8 +44,6 @@ struct CommandPainter {
   }
 };
 
-EM_JS(void, js_warn, (const char* line), { console.warn(UTF8ToString(line)); });
-
 }  // namespace
 
 void CanvasPainter::paint(const PaintList& frame) {
@@ -116,7 +58,7 @@ void CanvasPainter::reportMissing(const PaintList& frame) {
   for (const std::string& name : frame.missingPictures) {
     if (reportedPictures_.insert(name).second) {
       const std::string line = "tapgrid: no look is registered for the picture \"" + name + "\"";
-      js_warn(line.c_str());
+      js_console_warn(line.c_str());
     }
   }
 }

@@ -1,35 +1,16 @@
-// Measuring with a canvas context kept for that alone, so painting never changes its font.
+// Canvas text metrics: each size and text is asked of the browser once.
 #include "web/canvas_text_metrics.h"
-
-#include <emscripten.h>
 
 #include <algorithm>
 #include <cmath>
+
+#include "web/page_bridge.h"
 
 namespace tapgrid {
 
 namespace {
 
 constexpr std::size_t kMaxCachedWidths = 4096;
-
-EM_JS(double, js_text_width, (const char* text, int pixelSize, int bold), {
-  const context = Module["tapgridMeasure"];
-  context.font = Module["tapgridFont"](pixelSize, bold);
-  return context.measureText(UTF8ToString(text)).width;
-});
-
-// The font's own ascent and descent at the size, whatever glyphs a text holds.
-EM_JS(double, js_font_ascent, (int pixelSize, int bold), {
-  const context = Module["tapgridMeasure"];
-  context.font = Module["tapgridFont"](pixelSize, bold);
-  return context.measureText("x").fontBoundingBoxAscent;
-});
-
-EM_JS(double, js_font_descent, (int pixelSize, int bold), {
-  const context = Module["tapgridMeasure"];
-  context.font = Module["tapgridFont"](pixelSize, bold);
-  return context.measureText("x").fontBoundingBoxDescent;
-});
 
 int rounded(double value) {
   return std::isfinite(value) ? static_cast<int>(std::lround(value)) : 0;

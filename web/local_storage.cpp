@@ -1,58 +1,14 @@
-// localStorage through small JavaScript functions. Every access may throw in a browser
-// (storage switched off, quota full); the functions catch and answer calmly.
+// localStorage through the page bridge, which catches what the browser throws.
 #include "web/local_storage.h"
-
-#include <emscripten.h>
 
 #include <cstdlib>
 #include <memory>
 
+#include "web/page_bridge.h"
+
 namespace tapgrid {
 
 namespace {
-
-// A malloc'd UTF-8 copy of the stored text and its length in bytes (a NUL inside is kept),
-// or null when there is none.
-EM_JS(char*, js_storage_read, (const char* key, int* length), {
-  try {
-    const text = window.localStorage.getItem(UTF8ToString(key));
-    if (text == = null) return 0;
-    const size = lengthBytesUTF8(text) + 1;
-    const copy = _malloc(size);
-    HEAP32[length >> 2] = stringToUTF8(text, copy, size);
-    return copy;
-  } catch (error) {
-    console.warn("tapgrid: cannot read the saved settings: " + error);
-    return 0;
-  }
-});
-
-EM_JS(int, js_storage_write, (const char* key, const char* text), {
-  try {
-    window.localStorage.setItem(UTF8ToString(key), UTF8ToString(text));
-    return 1;
-  } catch (error) {
-    return 0;
-  }
-});
-
-EM_JS(void, js_storage_remove, (const char* key), {
-  try {
-    window.localStorage.removeItem(UTF8ToString(key));
-  } catch (error) {
-  }
-});
-
-EM_JS(int, js_storage_copy, (const char* from, const char* to), {
-  try {
-    const text = window.localStorage.getItem(UTF8ToString(from));
-    if (text == = null) return 0;
-    window.localStorage.setItem(UTF8ToString(to), text);
-    return 1;
-  } catch (error) {
-    return 0;
-  }
-});
 
 struct FreeDeleter {
   void operator()(char* text) const { std::free(text); }

@@ -12,12 +12,11 @@
 #include "platform/key_names.h"
 #include "platform/script_runner.h"
 #include "platform/viewport.h"
+#include "web/page_bridge.h"
 
 namespace tapgrid {
 
 namespace {
-
-EM_JS(void, js_console_warn, (const char* line), { console.warn(UTF8ToString(line)); });
 
 void warn(const std::string& line) {
   js_console_warn(("tapgrid: " + line).c_str());

@@ -1,21 +1,10 @@
 // The page's services.
 #include "web/web_services.h"
 
-#include <emscripten.h>
-
 #include "platform/script_runner.h"
+#include "web/page_bridge.h"
 
 namespace tapgrid {
-
-namespace {
-
-// noopener: the store page gets no handle on this page.
-EM_JS(void, js_open_url, (const char* url),
-      { window.open(UTF8ToString(url), "_blank", "noopener"); });
-
-EM_JS(void, js_console_log, (const char* line), { console.log(UTF8ToString(line)); });
-
-}  // namespace
 
 void WebServices::quit() {
   if (scriptOutput_ != nullptr) *scriptOutput_ << quitLine() << '\n';
