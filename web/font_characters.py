@@ -1,7 +1,11 @@
 #!/usr/bin/env python3
 """Writes the code points the page's fonts need, for pyftsubset's --unicodes-file: Latin-1,
-and every other character the given source files hold, so a game's symbols come along."""
+and every other character the given source files hold, written as it is or as a \\u or \\U
+escape, so a game's symbols come along."""
+import re
 import sys
+
+ESCAPE = re.compile(r"\\u([0-9a-fA-F]{4})|\\U([0-9a-fA-F]{8})")
 
 LATIN_1 = [(0x20, 0x7E), (0xA0, 0xFF)]
 
@@ -10,9 +14,12 @@ def main(output, sources):
     found = set()
     for path in sources:
         with open(path, encoding="utf-8") as source:
-            found.update(ord(c) for c in source.read() if ord(c) > 0xFF)
+            text = source.read()
+        found.update(ord(c) for c in text if ord(c) > 0xFF)
+        for short, long in ESCAPE.findall(text):
+            found.add(int(short or long, 16))
     lines = [f"U+{low:04X}-{high:04X}" for low, high in LATIN_1]
-    lines += [f"U+{code:04X}" for code in sorted(found)]
+    lines += [f"U+{code:04X}" for code in sorted(found) if code > 0xFF]
     with open(output, "w", encoding="utf-8") as out:
         out.write("\n".join(lines) + "\n")
 
