@@ -141,6 +141,7 @@
     const x = (event.clientX - box.left) * (canvas.width / box.width);
     const y = (event.clientY - box.top) * (canvas.height / box.height);
     app._tapgrid_tap(x, y);
+    window.tapgrid.taps += 1;
     wake();
   }
 
@@ -192,6 +193,9 @@
     performance.mark("tapgrid-started");
     // The same script commands as the desktop's --script, answered with the same JSON lines.
     window.tapgrid = {
+      // Presses passed to the engine: one for each touch or click, whatever else the
+      // browser makes of it.
+      taps: 0,
       run(line) {
         const answer = app.ccall("tapgrid_run", "string", ["string"], [String(line)]);
         wake();

@@ -1,0 +1,15 @@
+import { chromium } from "playwright-core";
+import { startServer } from "../serve.mjs";
+const server = await startServer("/work/wt/web/build/web", 8123);
+const browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync"] });
+const context = await browser.newContext({ viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+const page = await context.newPage();
+page.on("console", (m) => console.log("console", m.type(), m.text()));
+page.on("pageerror", (e) => console.log("pageerror", e.message));
+await page.goto("http://127.0.0.1:8123/" + (process.argv[2] || ""));
+await page.waitForFunction(() => document.body.dataset.ready === "true", null, { timeout: 10000 });
+console.log(await page.evaluate(() => matchMedia("(pointer: coarse)").matches));
+await page.screenshot({ path: "/tmp/shots/first.png" });
+console.log(await page.evaluate(() => window.tapgrid.run("scene\ndump Button_Sudoku")));
+await browser.close();
+server.close();
