@@ -67,7 +67,9 @@ std::optional<Int> parseWhole(std::string_view text) {
 
 std::string gameIds() {
   std::string ids;
-  for (const auto& game : collectionGames()) ids += (ids.empty() ? "" : ", ") + game.id;
+  for (const auto& game : collectionGames()) {
+    if (game.listed) ids += (ids.empty() ? "" : ", ") + game.id;
+  }
   return ids;
 }
 

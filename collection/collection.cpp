@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "framework/info_panel.h"
+#include "framework/more_games.h"
 #include "framework/press_animation.h"
 #include "framework/scene_kit.h"
 
@@ -70,7 +71,7 @@ void buildCollection(Scene& scene) {
 
 std::optional<std::string> landingSceneForGame(std::string_view gameId) {
   for (const auto& game : collectionGames()) {
-    if (game.id == gameId) return game.landingScene;
+    if (game.id == gameId && game.listed) return game.landingScene;
   }
   return std::nullopt;
 }
@@ -84,6 +85,7 @@ std::vector<std::string> registerAllScenes(Engine& engine) {
   if (!engine.registerScene(kCollectionScene, buildCollection)) {
     problems.push_back(std::string("the scene \"") + kCollectionScene + "\" is registered twice");
   }
+  registerMoreGamesScene(engine, kCollectionScene, problems);
   for (const GameModule& game : collectionGames()) {
     for (std::string& problem : registerModule(engine, game)) {
       problems.push_back(game.id + ": " + std::move(problem));

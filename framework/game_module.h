@@ -58,6 +58,8 @@ std::string lookScope(std::string_view gameId);
 // "magic-square" → "MagicSquare": the game's part of object and launcher names.
 std::string camelCaseId(std::string_view gameId);
 bool isBuilt(const GameModule& module);
+// A game listed before it is built: shown in the quiet look, with no scenes.
+GameModule comingSoon(std::string id, std::string title, std::string landingScene);
 
 // Registers the module's accent looks ("<scope>_button", "<scope>_button_quiet"), its own
 // looks and its scenes. Returns one line per name that was taken already or out of scope;

@@ -66,24 +66,26 @@ void buildHowToPlayScreen(Scene& scene, const HowToPlayScreen& screen) {
 
 namespace {
 
-constexpr float kX = kSideColumnX;
-constexpr float kWidth = kSideColumnWidth;
 constexpr float kGap = 0.2f;
 
-// The info panel's labels, two a row, from the panel's top; returns the panel's bottom.
+// The info panel's labels, `labelColumns` a row, from the panel's top; returns the panel's
+// bottom.
 float addInfoPanel(Scene& scene, const SideColumn& column, SideColumnObjects& built) {
   constexpr float kTop = 3.3f;
-  const std::size_t rows = (column.labels.size() + 1) / 2;
+  const auto columns = static_cast<std::size_t>(std::max(column.labelColumns, 1));
+  const std::size_t rows = (column.labels.size() + columns - 1) / columns;
   const float rowHeight = rows <= 1 ? 1.1f : 0.8f;
   const float height = rowHeight * static_cast<float>(std::max<std::size_t>(rows, 1));
-  built.infoPanel =
-      &addPanel(scene, "GameInfo", {kX, kTop - height * 0.5f, kWidth, height}, looks::kPanel);
+  built.infoPanel = &addPanel(
+      scene, "GameInfo", {column.x, kTop - height * 0.5f, column.width, height}, looks::kPanel);
   const TextStyle style = textStyle(0.5f, kInk, TextAlign::Centre, true);
+  const float cellWidth = (column.width - 0.1f) / static_cast<float>(columns);
   for (std::size_t i = 0; i < column.labels.size(); ++i) {
-    const float x = kX + (i % 2 == 0 ? -1.8f : 1.8f);
-    const float y = kTop - rowHeight * (static_cast<float>(i / 2) + 0.5f);
+    const float x = column.x - (column.width - 0.1f) * 0.5f +
+                    cellWidth * (static_cast<float>(i % columns) + 0.5f);
+    const float y = kTop - rowHeight * (static_cast<float>(i / columns) + 0.5f);
     built.labels.push_back(&addLabel(scene, column.labels[i].name, column.labels[i].text,
-                                     {x, y, 3.4f, rowHeight, -0.01f}, style));
+                                     {x, y, cellWidth - 0.2f, rowHeight, -0.01f}, style));
   }
   return kTop - height;
 }
@@ -95,9 +97,9 @@ void addButtons(Scene& scene, const SideColumn& column, float top, float bottom,
   const float step = rowStep(1.2f, top - bottom + kGap, rows);
   const float height = step - kGap;
   const float width =
-      (kWidth - 0.1f - kGap * static_cast<float>(columns - 1)) / static_cast<float>(columns);
+      (column.width - 0.1f - kGap * static_cast<float>(columns - 1)) / static_cast<float>(columns);
   for (std::size_t i = 0; i < column.buttons.size(); ++i) {
-    const float x = kX - (kWidth - 0.1f) * 0.5f + width * 0.5f +
+    const float x = column.x - (column.width - 0.1f) * 0.5f + width * 0.5f +
                     (width + kGap) * static_cast<float>(i % columns);
     const float y = top - height * 0.5f - step * static_cast<float>(i / columns);
     built.buttons.push_back(
@@ -105,24 +107,28 @@ void addButtons(Scene& scene, const SideColumn& column, float top, float bottom,
   }
 }
 
-GameObject& addMessageImage(Scene& scene, const char* name, GameObject& view, const char* picture,
-                            const std::string& caption) {
-  GameObject& image = addPicture(scene, name, view, {-2.9f, 0.0f, 1.0f, 1.0f, -0.1f}, picture);
-  addLabel(scene, std::string(name) + "_Caption", caption, {3.25f, 0.0f, 5.2f, 0.9f},
+// The picture near the view's left edge, its caption filling the rest.
+GameObject& addMessageImage(Scene& scene, const char* name, GameObject& view, float viewWidth,
+                            const char* picture, const std::string& caption) {
+  GameObject& image =
+      addPicture(scene, name, view, {-viewWidth * 0.5f + 0.75f, 0.0f, 1.0f, 1.0f, -0.1f}, picture);
+  const float captionWidth = viewWidth - 2.1f;
+  addLabel(scene, std::string(name) + "_Caption", caption,
+           {0.65f + captionWidth * 0.5f, 0.0f, captionWidth, 0.9f},
            textStyle(0.6f, kInk, TextAlign::Left, true), &image);
   return image;
 }
 
 GameObject& addMessageView(Scene& scene, const SideColumn& column, float y) {
   GameObject& object = scene.createObject("MessageView");
-  object.setLocalPosition({kX, y, -0.5f});
-  addPanel(scene, "MessageView_Backdrop", {0.0f, 0.0f, kWidth, 1.5f}, looks::kPanel, &object);
+  object.setLocalPosition({column.x, y, -0.5f});
+  addPanel(scene, "MessageView_Backdrop", {0.0f, 0.0f, column.width, 1.5f}, looks::kPanel, &object);
   MessageView& view =
       column.messageView ? column.messageView(object) : object.addComponent<MessageView>();
-  view.successImage = &addMessageImage(scene, "SuccessImage", object, looks::kSuccessPicture,
-                                       column.successCaption);
-  view.failureImage = &addMessageImage(scene, "FailureImage", object, looks::kFailurePicture,
-                                       column.failureCaption);
+  view.successImage = &addMessageImage(scene, "SuccessImage", object, column.width,
+                                       looks::kSuccessPicture, column.successCaption);
+  view.failureImage = &addMessageImage(scene, "FailureImage", object, column.width,
+                                       looks::kFailurePicture, column.failureCaption);
   return object;
 }
 
@@ -130,7 +136,7 @@ GameObject& addMessageView(Scene& scene, const SideColumn& column, float y) {
 
 SideColumnObjects buildSideColumn(Scene& scene, const SideColumn& column) {
   SideColumnObjects built;
-  built.title = &addTitle(scene, column.title, {kX, 4.1f, kWidth, 1.0f},
+  built.title = &addTitle(scene, column.title, {column.x, 4.1f, column.width, 1.0f},
                           textStyle(0.8f, kInk, TextAlign::Left, true), column.titleBehaviour);
   const float infoBottom = addInfoPanel(scene, column, built);
   const bool tip = !column.tip.empty();
@@ -139,7 +145,7 @@ SideColumnObjects buildSideColumn(Scene& scene, const SideColumn& column) {
   addButtons(scene, column, infoBottom - 0.35f, messageY + 0.75f + 0.45f, built);
   built.messageView = &addMessageView(scene, column, messageY);
   if (tip) {
-    addLabel(scene, "Label_Tip", column.tip, {kX, -4.25f, kWidth, 0.6f},
+    addLabel(scene, "Label_Tip", column.tip, {column.x, -4.25f, column.width, 0.6f},
              textStyle(0.6f, kMutedInk, TextAlign::Left));
   }
   return built;

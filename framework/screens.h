@@ -63,9 +63,14 @@ struct SideColumn {
   AccentLooks looks;
   std::string title;
   Template titleBehaviour;        // optional
-  std::vector<InfoLabel> labels;  // two a row, in the panel "GameInfo"
+  std::vector<InfoLabel> labels;  // in the panel "GameInfo", `labelColumns` a row
+  int labelColumns = 2;
   std::vector<ScreenButton> buttons;
   int buttonColumns = 2;
+  // Where the column stands: a board laid out in the constants' bounds (x from -4) leaves
+  // a narrower column than Sudoku's.
+  float x = kSideColumnX;
+  float width = kSideColumnWidth;
   std::string successCaption;  // beside the success and failure pictures
   std::string failureCaption;
   std::string tip;  // optional line at the bottom

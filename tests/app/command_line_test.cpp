@@ -140,8 +140,9 @@ TEST(CommandLineTest, HelpNamesEveryOptionAndEveryGame) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
   for (const auto& game : collectionGames()) {
-    EXPECT_NE(help.find(game.id), std::string::npos) << game.id;
-    EXPECT_TRUE(parseCommandLine({"--game", game.id}).options.has_value()) << game.id;
+    // A game kept off the collection screen is reached only by its scene name.
+    EXPECT_EQ(help.find(game.id) != std::string::npos, game.listed) << game.id;
+    EXPECT_EQ(parseCommandLine({"--game", game.id}).options.has_value(), game.listed) << game.id;
   }
 }
 

@@ -73,6 +73,7 @@ TEST_F(CollectionTest, AGameStillToComeSaysSoAndStays) {
 // The same through the script language, with the button names spelt out by hand.
 TEST_F(CollectionTest, ScriptsOpenEachGameFromTheCollectionOrHearItIsComing) {
   for (const auto& game : collectionGames()) {
+    if (!game.listed) continue;
     SCOPED_TRACE(game.id);
     ASSERT_TRUE(engine.start(kCollectionScene));
     std::ostringstream out;

@@ -11,19 +11,7 @@
 namespace tapgrid::sudoku {
 namespace {
 
-class SudokuScenesTest : public testing::SudokuTest {
- protected:
-  // Every material and picture drawn is registered, so nothing is drawn blank.
-  void expectEveryLookKnown() {
-    for (const DrawItem& item : engine.drawList()) {
-      if (const auto* shape = std::get_if<DrawShape>(&item)) {
-        EXPECT_NE(engine.looks().material(shape->material), nullptr) << shape->material;
-      } else if (const auto* picture = std::get_if<DrawPicture>(&item)) {
-        EXPECT_NE(engine.looks().picture(picture->picture), nullptr) << picture->picture;
-      }
-    }
-  }
-};
+class SudokuScenesTest : public testing::SudokuTest {};
 
 TEST_F(SudokuScenesTest, ThePlaySceneCarriesEveryNamedObject) {
   startPlay();

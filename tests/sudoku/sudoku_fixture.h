@@ -18,38 +18,20 @@
 #include "sudoku/sudoku_constants.h"
 #include "sudoku/sudoku_data.h"
 #include "sudoku/sudoku_manager.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/support/game_fixture.h"
 
 namespace tapgrid::sudoku::testing {
 
 // Every Sudoku tap acts 0.2 s after it lands, the landing buttons after 0.15 s.
 inline constexpr double kPressTime = 0.2;
 
-class SudokuTest : public tapgrid::testing::EngineFixture {
+class SudokuTest : public tapgrid::testing::GameFixture {
  protected:
-  SudokuTest() { EXPECT_TRUE(registerAllScenes(engine).empty()); }
-
   void startPlay(std::optional<int> storedLevel = std::nullopt) {
     if (storedLevel) settings.setInt("SudokuLevel", *storedLevel);
     ASSERT_TRUE(engine.start(kPlayScene));
   }
 
-  static std::string cellName(int row, int column) {
-    return "Cell_" + std::to_string(row) + "_" + std::to_string(column);
-  }
-
-  // Taps the centre of the named object; the object must be the one hit.
-  void tap(const std::string& name) {
-    GameObject& target = object(name);
-    const Vec3 centre = target.worldPosition();
-    EXPECT_EQ(engine.scene()->hitTest(centre.x, centre.y), &target)
-        << name << " is covered or inactive";
-    engine.tapAt(centre.x, centre.y);
-  }
-  void tapAndWait(const std::string& name) {
-    tap(name);
-    engine.advance(kPressTime);
-  }
   // Opens the picker on a cell and picks an option: "1"…"9" or "Clear".
   void enter(int row, int column, const std::string& option) {
     tapAndWait(cellName(row, column));
@@ -67,10 +49,6 @@ class SudokuTest : public tapgrid::testing::EngineFixture {
   std::string cellMaterial(int row, int column) const {
     return object(cellName(row, column)).getComponent<MaterialSlot>()->material();
   }
-  std::string label(const std::string& name) const {
-    return object(name).getComponent<TextLabel>()->text();
-  }
-  bool shown(const std::string& name) const { return object(name).activeInHierarchy(); }
 
   static SudokuData bank() {
     SudokuData data;

@@ -37,6 +37,17 @@ class EngineFixture : public ::testing::Test {
     return engine.tapAt(centre.x, centre.y);
   }
 
+  // Every material and picture drawn is registered, so nothing is drawn blank.
+  void expectEveryLookKnown() const {
+    for (const DrawItem& item : engine.drawList()) {
+      if (const auto* shape = std::get_if<DrawShape>(&item)) {
+        EXPECT_NE(engine.looks().material(shape->material), nullptr) << shape->material;
+      } else if (const auto* picture = std::get_if<DrawPicture>(&item)) {
+        EXPECT_NE(engine.looks().picture(picture->picture), nullptr) << picture->picture;
+      }
+    }
+  }
+
   MemorySettingsStore settings;
   RecordingServices services;
   RandomSource random{20240611u};

@@ -1,0 +1,49 @@
+// One magic-square cell: the number it shows, its position, and whether it takes taps.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "framework/manager_lookup.h"
+#include "framework/my_pos_tuple.h"
+
+namespace tapgrid::magic_square {
+
+class MS_Manager;
+
+inline constexpr PressStyle kCellPress{-0.07f, 0.1f, 0.1f};
+
+// Shows what the board puts in it: the player's numbers in white, hints in black.
+class MS_GridElement : public ManagedTappable<MS_Manager> {
+ public:
+  MS_GridElement() : ManagedTappable(kCellPress) {}
+
+  // White while the cell takes taps, black once it holds a hint; the plain digits, or
+  // nothing for an empty cell.
+  void setMySymbol();
+  void setMyValue(std::int32_t temp);
+  void setMyValueForHint(std::int32_t temp);
+  void resetElement(std::int32_t val);
+
+  std::int32_t getMyValue() const { return myVal; }
+  const MyPosTuple& getMyPos() const { return myPos; }
+  void setMyPos(const MyPosTuple& temp) { myPos = temp; }
+  void setGameManager(GameObject* temp) { gameManager = temp; }
+  bool getIsTouchable() const { return isTouchable; }
+
+  GameObject* myChild = nullptr;  // carries the number's text label
+  // The cell's fill while it takes taps and once it holds a hint, so both white and black
+  // numbers stand out; the fill is left alone when these are empty.
+  std::string openMaterial;
+  std::string hintMaterial;
+
+ private:
+  bool acceptsTap() const override { return isTouchable; }
+  void pressAction() override;
+
+  std::int32_t myVal = -1;
+  MyPosTuple myPos{0, 0};
+  bool isTouchable = true;
+};
+
+}  // namespace tapgrid::magic_square

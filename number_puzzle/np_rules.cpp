@@ -1,0 +1,163 @@
+// The sliding puzzle's rules over plain values.
+#include "number_puzzle/np_rules.h"
+
+#include <array>
+#include <utility>
+
+#include "number_puzzle/np_constants.h"
+
+namespace tapgrid::number_puzzle {
+
+namespace {
+
+constexpr std::int32_t kHole = NP_Constants::emptyGridValue;
+
+std::int32_t& at(TileGrid& grid, const MyPosTuple& pos) {
+  return grid[static_cast<std::size_t>(pos.x())][static_cast<std::size_t>(pos.y())];
+}
+
+std::int32_t valueAt(const TileGrid& grid, const MyPosTuple& pos) {
+  return grid[static_cast<std::size_t>(pos.x())][static_cast<std::size_t>(pos.y())];
+}
+
+std::vector<std::int32_t> tilesInReadingOrder(const TileGrid& grid) {
+  std::vector<std::int32_t> tiles;
+  for (const auto& row : grid) {
+    for (const std::int32_t value : row) {
+      if (value != kHole) tiles.push_back(value);
+    }
+  }
+  return tiles;
+}
+
+// Each tile 1 .. N*N-1 exactly once, one hole, square rows.
+bool holdsEachTileOnce(const TileGrid& grid) {
+  const std::size_t n = grid.size();
+  std::vector<bool> seen(n * n, false);
+  std::size_t holes = 0;
+  for (const auto& row : grid) {
+    if (row.size() != n) return false;
+    for (const std::int32_t value : row) {
+      if (value == kHole) {
+        ++holes;
+        continue;
+      }
+      if (value < 1 || static_cast<std::size_t>(value) >= n * n) return false;
+      if (seen[static_cast<std::size_t>(value)]) return false;
+      seen[static_cast<std::size_t>(value)] = true;
+    }
+  }
+  return holes == 1;
+}
+
+std::size_t holeRow(const TileGrid& grid) {
+  for (std::size_t i = 0; i < grid.size(); ++i) {
+    for (const std::int32_t value : grid[i]) {
+      if (value == kHole) return i;
+    }
+  }
+  return grid.size();
+}
+
+TileGrid drawInReadingOrder(int boardSize, RandomSource& random) {
+  TileGrid grid = emptyTileGrid(boardSize);
+  std::vector<std::int32_t> remaining;
+  for (std::int32_t tile = 1; tile < boardSize * boardSize; ++tile) remaining.push_back(tile);
+  for (auto& row : grid) {
+    for (std::int32_t& cell : row) {
+      if (remaining.empty()) {
+        cell = kHole;
+        continue;
+      }
+      const int index = random.range(0, static_cast<int>(remaining.size()));
+      cell = remaining[static_cast<std::size_t>(index)];
+      remaining.erase(remaining.begin() + index);
+    }
+  }
+  return grid;
+}
+
+}  // namespace
+
+TileGrid emptyTileGrid(int boardSize) {
+  const std::size_t n = boardSize > 0 ? static_cast<std::size_t>(boardSize) : 0;
+  return TileGrid(n, std::vector<std::int32_t>(n, kHole));
+}
+
+bool isOnBoard(const TileGrid& grid, const MyPosTuple& pos) {
+  const auto n = static_cast<std::int64_t>(grid.size());
+  return pos.x() >= 0 && pos.x() < n && pos.y() >= 0 && pos.y() < n;
+}
+
+TileGrid fillValue(int boardSize, RandomSource& random) {
+  // Below 2 x 2 there is no order to draw: one cell is the hole and the board is solved.
+  if (boardSize < 2) return emptyTileGrid(boardSize);
+  for (;;) {
+    TileGrid grid = drawInReadingOrder(boardSize, random);
+    if (inversionCount(grid) % 2 != 0) std::swap(grid[0][0], grid[0][1]);
+    if (!verifySolution(grid)) return grid;
+  }
+}
+
+std::optional<MyPosTuple> emptyNeighbour(const TileGrid& grid, const MyPosTuple& pos) {
+  if (!isOnBoard(grid, pos) || valueAt(grid, pos) == kHole) return std::nullopt;
+  const std::array<MyPosTuple, 4> neighbours{
+      MyPosTuple(pos.x() + 1, pos.y()),  // below
+      MyPosTuple(pos.x() - 1, pos.y()),  // above
+      MyPosTuple(pos.x(), pos.y() + 1),  // right
+      MyPosTuple(pos.x(), pos.y() - 1),  // left
+  };
+  for (const MyPosTuple& neighbour : neighbours) {
+    if (isOnBoard(grid, neighbour) && valueAt(grid, neighbour) == kHole) return neighbour;
+  }
+  return std::nullopt;
+}
+
+std::optional<MyPosTuple> isValidMove(TileGrid& grid, const MyPosTuple& pos) {
+  const std::optional<MyPosTuple> target = emptyNeighbour(grid, pos);
+  if (target) swapValues(grid, pos, *target);
+  return target;
+}
+
+void swapValues(TileGrid& grid, const MyPosTuple& pos1, const MyPosTuple& pos2) {
+  if (!isOnBoard(grid, pos1) || !isOnBoard(grid, pos2)) return;
+  const std::int32_t first = valueAt(grid, pos1);
+  const std::int32_t second = valueAt(grid, pos2);
+  at(grid, pos1) = second;
+  at(grid, pos2) = first;
+}
+
+bool verifySolution(const TileGrid& grid) {
+  const auto n = static_cast<std::int32_t>(grid.size());
+  if (n == 0) return false;
+  for (std::int32_t i = 0; i < n; ++i) {
+    if (static_cast<std::int32_t>(grid[static_cast<std::size_t>(i)].size()) != n) return false;
+    for (std::int32_t j = 0; j < n; ++j) {
+      const bool last = i == n - 1 && j == n - 1;
+      const std::int32_t expected = last ? kHole : i * n + j + 1;
+      if (valueAt(grid, MyPosTuple(i, j)) != expected) return false;
+    }
+  }
+  return true;
+}
+
+std::int64_t inversionCount(const TileGrid& grid) {
+  const std::vector<std::int32_t> tiles = tilesInReadingOrder(grid);
+  std::int64_t inversions = 0;
+  for (std::size_t a = 0; a < tiles.size(); ++a) {
+    for (std::size_t b = a + 1; b < tiles.size(); ++b) {
+      if (tiles[a] > tiles[b]) ++inversions;
+    }
+  }
+  return inversions;
+}
+
+bool isSolvable(const TileGrid& grid) {
+  if (!holdsEachTileOnce(grid)) return false;
+  const std::size_t n = grid.size();
+  std::int64_t parity = inversionCount(grid);
+  if (n % 2 == 0) parity += static_cast<std::int64_t>(n - 1 - holeRow(grid));
+  return parity % 2 == 0;
+}
+
+}  // namespace tapgrid::number_puzzle

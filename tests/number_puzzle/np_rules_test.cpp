@@ -1,0 +1,251 @@
+// The sliding puzzle's rules: the deal, the move rule, the swap and the solved test.
+#include "number_puzzle/np_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+namespace tapgrid::number_puzzle {
+namespace {
+
+constexpr std::int32_t _ = -1;
+
+std::string show(const TileGrid& grid) {
+  std::string text;
+  for (const auto& row : grid) {
+    for (const std::int32_t value : row) text += std::to_string(value) + " ";
+    text += "/ ";
+  }
+  return text;
+}
+
+TEST(NumberPuzzleDeal, EverySizeDealsEachTileOnceSolvableAndUnsolved) {
+  for (int n = 3; n <= 9; ++n) {
+    for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+      SCOPED_TRACE("N " + std::to_string(n) + ", seed " + std::to_string(seed));
+      RandomSource random(seed);
+      const TileGrid deal = fillValue(n, random);
+      ASSERT_EQ(deal.size(), static_cast<std::size_t>(n));
+      std::vector<int> seen(static_cast<std::size_t>(n * n), 0);
+      for (const auto& row : deal) {
+        ASSERT_EQ(row.size(), static_cast<std::size_t>(n));
+        for (const std::int32_t value : row) {
+          if (value == _) continue;
+          ASSERT_GE(value, 1);
+          ASSERT_LT(value, n * n);
+          ++seen[static_cast<std::size_t>(value)];
+        }
+      }
+      for (int tile = 1; tile < n * n; ++tile) EXPECT_EQ(seen[static_cast<std::size_t>(tile)], 1);
+      EXPECT_EQ(deal[n - 1][n - 1], _);
+      EXPECT_EQ(inversionCount(deal) % 2, 0) << show(deal);
+      EXPECT_TRUE(isSolvable(deal));
+      EXPECT_FALSE(verifySolution(deal));
+
+      RandomSource again(seed);
+      EXPECT_EQ(fillValue(n, again), deal);
+    }
+  }
+}
+
+TEST(NumberPuzzleDeal, SuccessiveDealsDifferAndTheFirstCellIsUniform) {
+  RandomSource random(7u);
+  const int deals = 4000;
+  std::vector<int> firstCell(9, 0);
+  TileGrid previous;
+  int repeats = 0;
+  for (int k = 0; k < deals; ++k) {
+    const TileGrid deal = fillValue(3, random);
+    ++firstCell[static_cast<std::size_t>(deal[0][0])];
+    if (deal == previous) ++repeats;
+    previous = deal;
+  }
+  EXPECT_LE(repeats, 1);
+  // 500 expected per tile; the parity repair must not favour the two cells it swaps.
+  for (int tile = 1; tile <= 8; ++tile) {
+    EXPECT_NEAR(firstCell[static_cast<std::size_t>(tile)], deals / 8, 100) << "tile " << tile;
+  }
+}
+
+TEST(NumberPuzzleDeal, TwoByTwoStillNeverDealsTheSolvedBoard) {
+  // Of the three even orders one is solved, so this size exercises the redraw.
+  std::unordered_set<std::string> seen;
+  for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+    RandomSource random(seed);
+    const TileGrid deal = fillValue(2, random);
+    EXPECT_FALSE(verifySolution(deal));
+    EXPECT_TRUE(isSolvable(deal));
+    seen.insert(show(deal));
+  }
+  EXPECT_EQ(seen.size(), 2u);
+}
+
+TEST(NumberPuzzleDeal, BoardsWithoutTilesAreEmpty) {
+  RandomSource random(3u);
+  EXPECT_TRUE(fillValue(0, random).empty());
+  EXPECT_TRUE(fillValue(-4, random).empty());
+  EXPECT_EQ(fillValue(1, random), (TileGrid{{_}}));
+}
+
+// Every 3 x 3 position the move rule reaches from the solved board, found breadth first.
+class ThreeByThreeReach : public ::testing::Test {
+ protected:
+  static std::uint64_t key(const TileGrid& grid) {
+    std::uint64_t packed = 0;
+    for (const auto& row : grid) {
+      for (const std::int32_t value : row)
+        packed = packed * 16 + static_cast<std::uint64_t>(value + 1);
+    }
+    return packed;
+  }
+
+  static const std::unordered_set<std::uint64_t>& reachable() {
+    static const std::unordered_set<std::uint64_t> positions = search();
+    return positions;
+  }
+
+  static std::unordered_set<std::uint64_t> search() {
+    const TileGrid solved{{1, 2, 3}, {4, 5, 6}, {7, 8, _}};
+    std::unordered_set<std::uint64_t> seen{key(solved)};
+    std::deque<TileGrid> frontier{solved};
+    while (!frontier.empty()) {
+      const TileGrid grid = frontier.front();
+      frontier.pop_front();
+      for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+          TileGrid next = grid;
+          if (!isValidMove(next, MyPosTuple(i, j))) continue;
+          if (seen.insert(key(next)).second) frontier.push_back(next);
+        }
+      }
+    }
+    return seen;
+  }
+};
+
+TEST_F(ThreeByThreeReach, HalfOfAllOrdersAreReachableAndEveryDealIsAmongThem) {
+  EXPECT_EQ(reachable().size(), 181440u);
+  for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+    RandomSource random(seed);
+    const TileGrid deal = fillValue(3, random);
+    EXPECT_EQ(reachable().count(key(deal)), 1u) << show(deal);
+  }
+  const TileGrid swappedPair{{1, 2, 3}, {4, 5, 6}, {8, 7, _}};
+  EXPECT_EQ(reachable().count(key(swappedPair)), 0u);
+  EXPECT_FALSE(isSolvable(swappedPair));
+}
+
+TEST_F(ThreeByThreeReach, TheSolvabilityTestAgreesWithTheSearch) {
+  // Every order of the eight tiles, with the hole in a corner, the centre and the far corner.
+  std::vector<std::int32_t> order{1, 2, 3, 4, 5, 6, 7, 8};
+  do {
+    for (int hole = 0; hole < 9; hole += 4) {
+      TileGrid grid = emptyTileGrid(3);
+      int next = 0;
+      for (int cell = 0; cell < 9; ++cell) {
+        if (cell != hole) grid[cell / 3][cell % 3] = order[static_cast<std::size_t>(next++)];
+      }
+      ASSERT_EQ(isSolvable(grid), reachable().count(key(grid)) == 1) << show(grid);
+    }
+  } while (std::next_permutation(order.begin(), order.end()));
+}
+
+TEST(NumberPuzzleSolvability, BoardsThatAreNotADealAreNeverSolvable) {
+  EXPECT_FALSE(isSolvable(TileGrid{}));
+  EXPECT_FALSE(isSolvable(TileGrid{{1, 2, 3}, {4, 5, 6}, {7, 7, _}}));
+  EXPECT_FALSE(isSolvable(TileGrid{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}));
+  EXPECT_FALSE(isSolvable(TileGrid{{1, 2, 3}, {4, 5, _}, {7, 8, _}}));
+  EXPECT_FALSE(isSolvable(TileGrid{{1, 2, 3}, {4, 5}, {7, 8, _}}));
+}
+
+TEST(NumberPuzzleSolvability, EvenSidesCountTheRowsBelowTheHole) {
+  // The same reading order 1 2 3, the hole one row apart: one move from solved, or never.
+  EXPECT_TRUE(isSolvable(TileGrid{{1, 2}, {_, 3}}));
+  EXPECT_FALSE(isSolvable(TileGrid{{1, _}, {2, 3}}));
+  // One inversion, made even by the hole's row.
+  EXPECT_TRUE(isSolvable(TileGrid{{1, _}, {3, 2}}));
+  EXPECT_FALSE(isSolvable(TileGrid{{2, 1}, {3, _}}));
+}
+
+TEST(NumberPuzzleMoveRule, OnlyATileBesideTheHoleSlidesIntoIt) {
+  struct Case {
+    const char* what;
+    TileGrid board;
+    MyPosTuple tap;
+    std::optional<MyPosTuple> movedTo;
+  };
+  const TileGrid centreHole{{1, 2, 3}, {4, _, 5}, {6, 7, 8}};
+  const TileGrid cornerHole{{1, 2, 3}, {4, 5, 6}, {7, 8, _}};
+  const Case cases[] = {
+      {"tile above", centreHole, MyPosTuple(0, 1), MyPosTuple(1, 1)},
+      {"tile below", centreHole, MyPosTuple(2, 1), MyPosTuple(1, 1)},
+      {"tile left", centreHole, MyPosTuple(1, 0), MyPosTuple(1, 1)},
+      {"tile right", centreHole, MyPosTuple(1, 2), MyPosTuple(1, 1)},
+      {"diagonal", centreHole, MyPosTuple(0, 0), std::nullopt},
+      {"diagonal below", centreHole, MyPosTuple(2, 2), std::nullopt},
+      {"the hole itself", centreHole, MyPosTuple(1, 1), std::nullopt},
+      {"corner, from the left", cornerHole, MyPosTuple(2, 1), MyPosTuple(2, 2)},
+      {"corner, from above", cornerHole, MyPosTuple(1, 2), MyPosTuple(2, 2)},
+      {"two cells away", cornerHole, MyPosTuple(2, 0), std::nullopt},
+      {"far corner", cornerHole, MyPosTuple(0, 0), std::nullopt},
+      {"off the board above", cornerHole, MyPosTuple(-1, 2), std::nullopt},
+      {"off the board right", cornerHole, MyPosTuple(2, 3), std::nullopt},
+      {"far off the board", cornerHole, MyPosTuple(1000000, -1000000), std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TileGrid board = c.board;
+    const auto movedTo = isValidMove(board, c.tap);
+    ASSERT_EQ(movedTo.has_value(), c.movedTo.has_value());
+    if (!movedTo) {
+      EXPECT_EQ(board, c.board);
+      continue;
+    }
+    EXPECT_EQ(movedTo->x(), c.movedTo->x());
+    EXPECT_EQ(movedTo->y(), c.movedTo->y());
+    TileGrid expected = c.board;
+    expected[c.movedTo->x()][c.movedTo->y()] = c.board[c.tap.x()][c.tap.y()];
+    expected[c.tap.x()][c.tap.y()] = _;
+    EXPECT_EQ(board, expected);
+  }
+}
+
+TEST(NumberPuzzleMoveRule, SwapExchangesTwoCellsAndIgnoresPositionsOffTheBoard) {
+  TileGrid board{{1, 2, 3}, {4, 5, 6}, {7, 8, _}};
+  swapValues(board, MyPosTuple(0, 0), MyPosTuple(2, 2));
+  EXPECT_EQ(board, (TileGrid{{_, 2, 3}, {4, 5, 6}, {7, 8, 1}}));
+  swapValues(board, MyPosTuple(1, 1), MyPosTuple(1, 1));
+  swapValues(board, MyPosTuple(0, 0), MyPosTuple(3, 0));
+  swapValues(board, MyPosTuple(0, -1), MyPosTuple(0, 0));
+  EXPECT_EQ(board, (TileGrid{{_, 2, 3}, {4, 5, 6}, {7, 8, 1}}));
+}
+
+TEST(NumberPuzzleSolvedTest, OnlyTheOrderedBoardWithTheHoleBottomRightIsSolved) {
+  struct Case {
+    const char* what;
+    TileGrid board;
+    bool solved;
+  };
+  const Case cases[] = {
+      {"3 x 3 in order", {{1, 2, 3}, {4, 5, 6}, {7, 8, _}}, true},
+      {"last two swapped", {{1, 2, 3}, {4, 5, 6}, {8, 7, _}}, false},
+      {"hole one cell early", {{1, 2, 3}, {4, 5, 6}, {7, _, 8}}, false},
+      {"hole top-left", {{_, 1, 2}, {3, 4, 5}, {6, 7, 8}}, false},
+      {"all empty", emptyTileGrid(3), false},
+      {"4 x 4 in order", {{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {13, 14, 15, _}}, true},
+      {"4 x 4, 3 x 3 numbering",
+       {{1, 2, 3, 4}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12, 13, 14, _}},
+       false},
+      {"no cells", {}, false},
+      {"ragged rows", {{1, 2, 3}, {4, 5, 6}, {7, 8}}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(verifySolution(c.board), c.solved) << c.what;
+}
+
+}  // namespace
+}  // namespace tapgrid::number_puzzle

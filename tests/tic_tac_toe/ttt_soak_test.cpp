@@ -1,0 +1,77 @@
+// Long runs of taps in any order at any speed, with the match's rules checked after every
+// event, and the check itself shown to catch a broken board.
+#include "tic_tac_toe/ttt_invariants.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ttt_fixture.h"
+
+namespace tapgrid::tic_tac_toe {
+namespace {
+
+class TTT_SoakTest : public testing::TicTacToeTest {
+ protected:
+  void expectRulesHold(const std::string& after) {
+    const std::vector<std::string> problems = checkInvariants(*engine.scene());
+    for (const std::string& problem : problems) ADD_FAILURE() << after << ": " << problem;
+    ASSERT_TRUE(problems.empty());
+  }
+  // Taps wherever the object is, covered or not, the way a hurried finger does.
+  void tapAnywhereOn(const std::string& name) {
+    if (const GameObject* target = engine.scene()->find(name)) tapOn(*target);
+  }
+};
+
+TEST_F(TTT_SoakTest, RandomTapsNeverBreakTheMatchRules) {
+  RandomSource chooser(4242u);
+  for (const int opponent : {-1, 1}) {
+    startMatch(0, opponent);
+    for (int event = 0; event < 1500; ++event) {
+      SCOPED_TRACE("opponent " + std::to_string(opponent) + ", event " + std::to_string(event));
+      if (engine.sceneName() != kMatchScene) {
+        ASSERT_TRUE(engine.start(kMatchScene));
+      }
+      const int n = manager().getBoardSize();
+      const int pick = chooser.range(0, 100);
+      std::string what;
+      if (pick < 82) {
+        what = cellName(chooser.range(0, n), chooser.range(0, n));
+        tapAnywhereOn(what);
+      } else if (pick < 86) {
+        what = "key " + std::to_string(chooser.range(1, 10));
+        engine.keyPress(what.substr(4));
+      } else if (pick < 95) {
+        what = "Button_Reset";
+        tapAnywhereOn(what);
+      } else if (pick < 98) {
+        what = "Button_Next";
+        tapAnywhereOn(what);
+      } else {
+        what = "Button_Home";
+        tapAnywhereOn(what);
+      }
+      expectRulesHold(what);
+      engine.advance(0.35 * chooser.range(0, 8) / 7.0);
+      expectRulesHold("the wait after " + what);
+    }
+  }
+}
+
+TEST_F(TTT_SoakTest, TheCheckReportsABoardThatBrokeTheRules) {
+  startFriendMatch();
+  EXPECT_TRUE(checkInvariants(*engine.scene()).empty());
+  auto& grid = *object("Board").getComponent<TTT_MainGrid>();
+  grid.updateElementsForSelectedElement({1, 1}, 3, 0);  // an X no move placed
+  const std::vector<std::string> problems = checkInvariants(*engine.scene());
+  ASSERT_FALSE(problems.empty());
+  EXPECT_EQ(problems.front(), "the move count is not the number of marks");
+
+  ASSERT_TRUE(engine.start(kMenuScene));
+  EXPECT_TRUE(checkInvariants(*engine.scene()).empty()) << "only the match is checked";
+}
+
+}  // namespace
+}  // namespace tapgrid::tic_tac_toe

@@ -1,0 +1,271 @@
+// The tic-tac-toe scenes and their looks.
+#include "tic_tac_toe/scenes.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "framework/scene_kit.h"
+#include "framework/screens.h"
+#include "tic_tac_toe/ttt_button.h"
+#include "tic_tac_toe/ttt_colorful_string.h"
+#include "tic_tac_toe/ttt_constants.h"
+#include "tic_tac_toe/ttt_game_info.h"
+#include "tic_tac_toe/ttt_invariants.h"
+#include "tic_tac_toe/ttt_key_shortcuts.h"
+#include "tic_tac_toe/ttt_main_grid.h"
+#include "tic_tac_toe/ttt_manager.h"
+#include "tic_tac_toe/ttt_match_result.h"
+#include "tic_tac_toe/ttt_menu_buttons.h"
+#include "tic_tac_toe/ttt_progress.h"
+#include "tic_tac_toe/ttt_resource_manager.h"
+#include "tic_tac_toe/ttt_select_level_manager.h"
+#include "tic_tac_toe/ttt_title.h"
+
+namespace tapgrid::tic_tac_toe {
+
+namespace {
+
+constexpr const char* kGameId = "tic-tac-toe";
+constexpr Rgb kAccent{0x0f, 0x76, 0x6e};
+constexpr Rgb kFrame{0x2c, 0x3e, 0x57};
+constexpr Rgb kWhite{0xff, 0xff, 0xff};
+
+// The cells are laid out in the board's own space by the grid layout rule (about
+// 10.3 x 7.5 units); the board is scaled and placed to the right of the side column.
+constexpr float kBoardScale = 0.9f;
+constexpr Vec3 kBoardAt{2.92f, -0.2f, 0.0f};
+constexpr float kCellCorner = 0.12f;
+constexpr float kSymbolSize = 0.62f;  // share of the cell's height
+
+AccentLooks accent() {
+  return accentLooks(lookScope(kGameId), kAccent);
+}
+
+void registerLooks(ScopedLooks& book) {
+  book.addMaterial(looks::kCellMaterial, {kWhite, kWhite, 0.0f});
+  book.addMaterial(looks::kBoardFrameMaterial, {kFrame, kFrame, 0.0f});
+  book.addMaterial(looks::kResultMaterial, {kWhite, kAccent, 0.06f});
+}
+
+// ---- Match scene ----
+
+// A cell view: a white tile with its symbol label in front.
+void buildCell(GameObject& cell) {
+  cell.setTappable(true);
+  cell.addComponent<MaterialSlot>(looks::kCellMaterial, kCellCorner);
+  auto& element = cell.addComponent<TTT_GridElement>();
+  GameObject& symbol = cell.scene().createObject("Symbol", &cell);
+  symbol.setLocalPosition({0.0f, 0.0f, -0.01f});
+  symbol.addComponent<TextLabel>("", textStyle(kSymbolSize, kWhite, TextAlign::Centre, true));
+  element.myChild = &symbol;
+}
+
+TTT_MainGrid& addBoard(Scene& scene) {
+  GameObject& board = scene.createObject("Board");
+  board.setLocalPosition(kBoardAt);
+  board.setLocalScale({kBoardScale, kBoardScale, 1.0f});
+  auto& grid = board.addComponent<TTT_MainGrid>();
+  grid.gridElement = buildCell;
+  // The frame shows through the gaps between the cells as the board's lines.
+  grid.frame = &addPanel(scene, "Board_Frame", {0.0f, 0.0f, 1.0f, 1.0f, 0.1f},
+                         looks::kBoardFrameMaterial, &board, 0.2f);
+  return grid;
+}
+
+ScreenButton functionButton(const char* name, const char* caption, TTT_Button_Enum type,
+                            bool main = false) {
+  return {name, caption, main, behaviour<TTT_Button>(type)};
+}
+
+SideColumn sideColumn() {
+  SideColumn column;
+  column.looks = accent();
+  column.title = "Tic-Tac-Toe";
+  // The controller writes every label when the match starts.
+  column.labels = {
+      {"Label_Level", ""}, {"Label_Turn", ""}, {"Label_Player1", ""}, {"Label_Player2", ""}};
+  column.buttons = {
+      functionButton("Button_Home", "Home", TTT_Button_Enum::home),
+      functionButton("Button_Reset", "Reset", TTT_Button_Enum::reset, true),
+      functionButton("Button_Next", "Next", TTT_Button_Enum::next),
+  };
+  column.buttonColumns = 3;
+  column.tip = "A whole row, column or diagonal wins.";
+  return column;
+}
+
+// Below the buttons, in the room the side column keeps for its message.
+GameObject& addMatchResult(Scene& scene) {
+  constexpr float kHeight = 3.3f;
+  GameObject& panel = scene.createObject("MatchResult");
+  panel.setLocalPosition({kSideColumnX, -1.75f, -0.5f});
+  addPanel(scene, "MatchResult_Backdrop", {0.0f, 0.0f, kSideColumnWidth, kHeight},
+           looks::kResultMaterial, &panel);
+  auto& result = panel.addComponent<TTT_MatchResult>();
+  result.matchResult = &addLabel(scene, "Label_Result", "", {0.0f, 0.85f, 6.6f, 1.0f, -0.1f},
+                                 textStyle(0.8f, kAccent, TextAlign::Centre, true), &panel);
+  result.winnerName = &addLabel(scene, "Label_Winner", "", {0.0f, -0.55f, 6.6f, 1.7f, -0.1f},
+                                textStyle(0.9f, kInk, TextAlign::Centre, true), &panel);
+  panel.setActive(false);
+  return panel;
+}
+
+// Escape goes home; on 3 x 3 the digits 1 to 9 take the cells in reading order.
+TTT_KeyShortcuts::Target matchKeys(const TTT_MainGrid& grid, GameObject& home) {
+  return [&grid, &home](const std::string& key) -> GameObject* {
+    if (key == "Escape") return &home;
+    const auto& cells = grid.getMyGridElementArr();
+    if (cells.size() != 3 || key.size() != 1 || key[0] < '1' || key[0] > '9') return nullptr;
+    const int index = key[0] - '1';
+    TTT_GridElement* cell = grid.elementAt(MyPosTuple(index / 3, index % 3));
+    return cell != nullptr ? &cell->gameObject() : nullptr;
+  };
+}
+
+void buildMatch(Scene& scene) {
+  addBackground(scene);
+  GameObject& manager = scene.createObject("Manager");
+  manager.setTag(TTT_Constants::gameManagerTag);
+  manager.addComponent<TTT_ResourceManager>();
+  auto& controller = manager.addComponent<TTT_Manager>();
+
+  TTT_MainGrid& grid = addBoard(scene);
+  controller.ttt_MainGrid = &grid.gameObject();
+  const SideColumnObjects column = buildSideColumn(scene, sideColumn());
+  auto& info = column.infoPanel->addComponent<TTT_GameInfo>();
+  info.levelNumber = column.labels[0];
+  info.playerNum = column.labels[1];
+  info.player1 = column.labels[2];
+  info.player2 = column.labels[3];
+  controller.gameInfo = &info;
+  // The match shows its own result panel in place of the column's message view.
+  scene.destroy(*column.messageView);
+  controller.messageBg = &addMatchResult(scene);
+  manager.addComponent<TTT_KeyShortcuts>(matchKeys(grid, *column.buttons[0]));
+}
+
+// ---- Menu scene ----
+
+// A small board with a finished line above the title.
+void addEmblem(Scene& scene, float centreY) {
+  constexpr std::array<const char*, 9> kMarks{"X", "O", "", "", "X", "O", "", "", "X"};
+  constexpr float kTile = 0.44f;
+  constexpr float kStep = 0.48f;
+  addPanel(scene, "Emblem", {0.0f, centreY, 3 * kStep + 0.08f, 3 * kStep + 0.08f, 0.1f},
+           looks::kBoardFrameMaterial, nullptr, 0.1f);
+  for (std::size_t i = 0; i < kMarks.size(); ++i) {
+    const float x = kStep * static_cast<float>(static_cast<int>(i % 3) - 1);
+    const float y = centreY - kStep * static_cast<float>(static_cast<int>(i / 3) - 1);
+    const std::string name = "Emblem_" + std::to_string(i);
+    GameObject& tile =
+        addPanel(scene, name, {x, y, kTile, kTile}, looks::kCellMaterial, nullptr, 0.06f);
+    const std::string mark = kMarks[i];
+    if (mark.empty()) continue;
+    const bool line = i % 4 == 0;  // the main diagonal
+    addLabel(scene, name + "_Symbol",
+             colorful(mark, line          ? "red"
+                            : mark == "X" ? "black"
+                                          : "blue"),
+             {0.0f, 0.0f, 1.0f, 1.0f, -0.01f}, textStyle(0.75f, kInk, TextAlign::Centre, true),
+             &tile);
+  }
+}
+
+GameObject& addMenuPanel(Scene& scene, const std::string& name, const std::string& heading) {
+  GameObject& panel = scene.createObject(name);
+  if (!heading.empty()) {
+    addLabel(scene, name + "_Heading", heading, {0.0f, -0.45f, 14.0f, 0.8f},
+             textStyle(0.7f, kInk, TextAlign::Centre, true), &panel);
+  }
+  return panel;
+}
+
+template <class T, class Choice>
+GameObject& addMenuButton(Scene& scene, GameObject& panel, const std::string& name,
+                          const std::string& caption, Box box, bool main, Choice choice) {
+  const AccentLooks looks = accent();
+  T& button = addButton<T>(scene, name, caption, box, main ? looks.filled : looks.quiet, choice);
+  button.gameObject().setParent(&panel);
+  return button.gameObject();
+}
+
+GameObject& addOpponentPanel(Scene& scene) {
+  GameObject& panel = addMenuPanel(scene, "Panel_Opponent", "Who do you play against?");
+  addMenuButton<TTT_SelectOpponent>(scene, panel, "Button_Computer", "Computer",
+                                    {-2.7f, -1.9f, 4.8f, 1.3f}, true, TTT_OpponentType::computer);
+  addMenuButton<TTT_SelectOpponent>(scene, panel, "Button_Friend", "A friend",
+                                    {2.7f, -1.9f, 4.8f, 1.3f}, false, TTT_OpponentType::friend_);
+  addLabel(scene, "Label_Opponent_Note", "The computer plays O; X always starts.",
+           {0.0f, -3.2f, 12.0f, 0.6f}, textStyle(0.75f, kMutedInk), &panel);
+  return panel;
+}
+
+GameObject& addLevelPanel(Scene& scene) {
+  GameObject& panel = addMenuPanel(scene, "Panel_Level", "Choose the board");
+  for (std::int32_t index = 0; index < TTT_Progress::kTotalLevels; ++index) {
+    const std::string size = std::to_string(index + 3);
+    const float x = 2.6f * static_cast<float>(index - 2);
+    addMenuButton<TTT_SelectLevel>(scene, panel, "Button_Size_" + size, size + " \u00d7 " + size,
+                                   {x, -1.9f, 2.3f, 1.5f}, index == 0, index);
+  }
+  addLabel(scene, "Label_Level_Note", "A whole row, column or diagonal wins.",
+           {0.0f, -3.3f, 12.0f, 0.6f}, textStyle(0.75f, kMutedInk), &panel);
+  return panel;
+}
+
+// Enter plays and Escape exits; 1 and 2 choose the opponent, 3 to 7 the board.
+TTT_KeyShortcuts::Target menuKeys(const Scene& scene) {
+  return [&scene](const std::string& key) -> GameObject* {
+    if (key == "Enter") return scene.find("Button_Play");
+    if (key == "Escape") return scene.find("Button_Exit");
+    if (key == "1") return scene.find("Button_Computer");
+    if (key == "2") return scene.find("Button_Friend");
+    if (key.size() == 1 && key[0] >= '3' && key[0] <= '7') return scene.find("Button_Size_" + key);
+    return nullptr;
+  };
+}
+
+void buildMenu(Scene& scene) {
+  LandingScreen screen;
+  screen.looks = accent();
+  screen.titleBehaviour = behaviour<TTT_Title>();
+  screen.tagline =
+      "Tic-tac-toe on boards from 3\u00d73 to 7\u00d77, against a friend or the computer.";
+  screen.emblem = addEmblem;
+  screen.buttons = {
+      {"Button_Play", "Play", true, behaviour<TTT_Options>(TTT_PlayOptions::play)},
+      {"Button_Exit", "Exit", false, behaviour<TTT_Options>(TTT_PlayOptions::exit)},
+  };
+  buildLandingScreen(scene, screen);
+
+  GameObject& options = addMenuPanel(scene, "Panel_Options", "");
+  scene.find("Button_Play")->setParent(&options);
+  scene.find("Button_Exit")->setParent(&options);
+
+  GameObject& manager = scene.createObject("Manager");
+  manager.setTag(TTT_Constants::gameManagerTag);
+  auto& menu = manager.addComponent<TTT_SelectLevelManager>();
+  menu.selectOptionsParent = &options;
+  menu.selectOpponentParent = &addOpponentPanel(scene);
+  menu.selectLevelParent = &addLevelPanel(scene);
+  manager.addComponent<TTT_KeyShortcuts>(menuKeys(scene));
+}
+
+}  // namespace
+
+GameModule gameModule() {
+  GameModule module;
+  module.id = kGameId;
+  module.title = "Tic-Tac-Toe";
+  module.tagline = "Take a whole row, column or diagonal on boards from 3×3 to 7×7";
+  module.keywords = {"tic-tac-toe", "noughts and crosses", "board game", "two players"};
+  module.accent = kAccent;
+  module.landingScene = kMenuScene;
+  module.scenes = {{kMenuScene, buildMenu}, {kMatchScene, buildMatch}};
+  module.registerLooks = registerLooks;
+  module.checkInvariants = checkInvariants;
+  return module;
+}
+
+}  // namespace tapgrid::tic_tac_toe

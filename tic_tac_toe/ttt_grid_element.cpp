@@ -1,0 +1,57 @@
+// One tic-tac-toe cell.
+#include "tic_tac_toe/ttt_grid_element.h"
+
+#include "platform/visuals.h"
+#include "tic_tac_toe/ttt_colorful_string.h"
+#include "tic_tac_toe/ttt_constants.h"
+#include "tic_tac_toe/ttt_manager.h"
+
+namespace tapgrid::tic_tac_toe {
+
+void TTT_GridElement::setGameManager(GameObject* temp) {
+  gameManager = temp;
+  resourceManager = componentOf<TTT_ResourceManager>(temp);
+}
+
+void TTT_GridElement::setMyValue(std::int32_t temp) {
+  myVal = temp;
+  setMySymbol();
+}
+
+bool TTT_GridElement::getIsClickable() const {
+  return myVal == TTT_Constants::emptyGridValue;
+}
+
+void TTT_GridElement::setMySymbol() {
+  if (myChild == nullptr) return;
+  if (auto* label = myChild->getComponent<TextLabel>()) {
+    TextStyle style = label->style();
+    style.color = *namedColor("white");
+    label->setStyle(style);
+  }
+  const TTT_Manager* manager = controllerOf<TTT_Manager>(gameManager);
+  showText(getIsClickable() || manager == nullptr ? std::string()
+                                                  : manager->getPlayerSymbol(myVal));
+}
+
+void TTT_GridElement::setForWinStreak() {
+  const TTT_Manager* manager = controllerOf<TTT_Manager>(gameManager);
+  if (manager == nullptr || getIsClickable()) return;
+  showText(colorful(manager->getPlayerSymbolWithoutColor(myVal), "red"));
+}
+
+bool TTT_GridElement::acceptsTap() const {
+  const TTT_Manager* manager = controllerOf<TTT_Manager>(gameManager);
+  return getIsClickable() && (manager == nullptr || manager->takesMoves());
+}
+
+void TTT_GridElement::pressAction() {
+  withController([this](TTT_Manager& manager) { manager.gridElementCLicked(myPos); });
+}
+
+void TTT_GridElement::showText(std::string text) const {
+  if (myChild == nullptr) return;
+  if (auto* label = myChild->getComponent<TextLabel>()) label->setText(std::move(text));
+}
+
+}  // namespace tapgrid::tic_tac_toe

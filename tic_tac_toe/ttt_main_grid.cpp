@@ -1,0 +1,102 @@
+// The tic-tac-toe board.
+#include "tic_tac_toe/ttt_main_grid.h"
+
+#include <string>
+
+#include "framework/grid_layout.h"
+#include "platform/game_context.h"
+#include "tic_tac_toe/ttt_constants.h"
+#include "tic_tac_toe/ttt_rules.h"
+
+namespace tapgrid::tic_tac_toe {
+
+namespace {
+
+constexpr float kFramePad = 0.12f;
+
+std::string cellName(const MyPosTuple& pos) {
+  return "Cell_" + std::to_string(pos.x()) + "_" + std::to_string(pos.y());
+}
+
+}  // namespace
+
+void TTT_MainGrid::createNqueenGrid(std::int32_t boardSize) {
+  board_ = TTT_Board(boardSize);
+  myGridElementArr.assign(static_cast<std::size_t>(board_.size()), {});
+  if (boardSize < 1) return;
+  // The rule gives positions in the board's space; the board's placement comes on top.
+  GameObject& boardObject = gameObject();
+  const Vec3 placedAt = boardObject.localPosition();
+  const Vec3 placedScale = boardObject.localScale();
+  boardObject.setLocalPosition({});
+  boardObject.setLocalScale(kUnitScale);
+  layoutGrid(scene(), gridElement, boardObject, boardSize, TTT_Constants::bounds,
+             TTT_Constants::gridSpace, 0.0f, [this](GameObject& cell, const MyPosTuple& pos) {
+               auto* element = cell.getComponent<TTT_GridElement>();
+               cell.setName(cellName(pos));
+               myGridElementArr[static_cast<std::size_t>(pos.x())].push_back(element);
+               if (element == nullptr) return;
+               if (element->myChild != nullptr)
+                 element->myChild->setName(cellName(pos) + "_Symbol");
+               element->setGameManager(gameManager);
+               element->setMyValue(TTT_Constants::emptyGridValue);
+               element->setMyPos(pos);
+             });
+  boardObject.setLocalPosition(placedAt);
+  boardObject.setLocalScale(placedScale);
+  fitFrame(boardSize);
+}
+
+void TTT_MainGrid::resetGrid(std::int32_t /*boardSize*/) {
+  board_.clear();
+  for (const auto& row : myGridElementArr) {
+    for (TTT_GridElement* element : row) {
+      if (element != nullptr) element->resetElement(TTT_Constants::emptyGridValue);
+    }
+  }
+}
+
+void TTT_MainGrid::updateElementsForSelectedElement(const MyPosTuple& tuple,
+                                                    std::int32_t /*boardSize*/,
+                                                    std::int32_t clickedElementValue) {
+  if (!board_.contains(tuple)) return;
+  board_.set(tuple, clickedElementValue);
+  if (TTT_GridElement* element = elementAt(tuple)) element->setMyValue(clickedElementValue);
+}
+
+void TTT_MainGrid::updateElementsForSelectedElementForWin(const MyPosTuple& tuple,
+                                                          std::int32_t /*boardSize*/) {
+  if (TTT_GridElement* element = elementAt(tuple)) element->setForWinStreak();
+}
+
+std::optional<std::vector<MyPosTuple>> TTT_MainGrid::verifyIfPlayerWin(
+    const MyPosTuple& tuple, std::int32_t /*boardSize*/, std::int32_t playerValue) const {
+  return tic_tac_toe::verifyIfPlayerWin(board_, tuple, playerValue);
+}
+
+std::optional<MyPosTuple> TTT_MainGrid::checkCompouterNextPos(std::int32_t /*boardSize*/,
+                                                              std::int32_t playerValue,
+                                                              std::int32_t computerValue) const {
+  return tic_tac_toe::checkCompouterNextPos(board_, playerValue, computerValue, context().random());
+}
+
+TTT_GridElement* TTT_MainGrid::elementAt(const MyPosTuple& tuple) const {
+  if (!board_.contains(tuple)) return nullptr;
+  const auto& row = myGridElementArr[static_cast<std::size_t>(tuple.x())];
+  const auto column = static_cast<std::size_t>(tuple.y());
+  return column < row.size() ? row[column] : nullptr;
+}
+
+void TTT_MainGrid::fitFrame(std::int32_t boardSize) const {
+  if (frame == nullptr) return;
+  const GridGeometry geometry =
+      gridGeometry(boardSize, TTT_Constants::bounds, TTT_Constants::gridSpace);
+  const float left = geometry.columnCentres.front() - geometry.cellWidth * 0.5f;
+  const float right = geometry.columnCentres.back() + geometry.cellWidth * 0.5f;
+  const float top = geometry.rowCentres.front() + geometry.cellHeight * 0.5f;
+  const float bottom = geometry.rowCentres.back() - geometry.cellHeight * 0.5f;
+  frame->setLocalPosition({(left + right) * 0.5f, (top + bottom) * 0.5f, 0.1f});
+  frame->setLocalScale({right - left + 2 * kFramePad, top - bottom + 2 * kFramePad, 1.0f});
+}
+
+}  // namespace tapgrid::tic_tac_toe
