@@ -61,6 +61,9 @@ describe("loading", { timeout: 60000 }, () => {
 });
 
 describe("touch", { timeout: 60000 }, () => {
+  // Tic-tac-toe chooses the opponent and the board size on its menu before the match.
+  const wayToPlay = { Button_TicTacToe: ["Button_Play", "Button_Friend", "Button_Size_3"] };
+
   test("each game's collection button opens its landing screen, and Play its play scene", () =>
     landscape(async (context) => {
       const page = await openPage(context, session);
@@ -77,7 +80,10 @@ describe("touch", { timeout: 60000 }, () => {
           assert.match((await object(page, "Label_Status")).text, /not built yet/, button.name);
           continue;
         }
-        await touch(page, "Button_Play");
+        for (const step of wayToPlay[button.name] || ["Button_Play"]) {
+          await waitFor(page, async () => (await object(page, step)).active, step);
+          await touch(page, step);
+        }
         const play = await waitForSceneChange(page, landing);
         assert.notEqual(play, "Collection", `${button.name}: Play opens the play scene`);
         opened += 1;
