@@ -257,7 +257,7 @@ ScriptRunner::Outcome ScriptRunner::store(std::string_view rest) {
 }
 
 void ScriptRunner::print(const std::string& jsonLine) {
-  out_ << jsonLine << std::endl;
+  out_(jsonLine);
 }
 
 }  // namespace tapgrid

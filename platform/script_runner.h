@@ -29,10 +29,19 @@ struct CommandResult {
 using FrontEndCommand = std::function<CommandResult(Engine&, std::string_view arguments)>;
 using FrontEndCommands = std::map<std::string, FrontEndCommand, std::less<>>;
 
+// Receives each answer, one JSON line without its line end.
+using LineSink = std::function<void(const std::string& line)>;
+
 class ScriptRunner {
  public:
+  ScriptRunner(Engine& engine, LineSink out, FrontEndCommands commands = {})
+      : engine_(engine), out_(std::move(out)), commands_(std::move(commands)) {}
+  // Answers on a stream, flushed line by line. (The browser build uses the sink alone and so
+  // links no streams, which would cost it a fifth of its size.)
   ScriptRunner(Engine& engine, std::ostream& out, FrontEndCommands commands = {})
-      : engine_(engine), out_(out), commands_(std::move(commands)) {}
+      : ScriptRunner(
+            engine, [&out](const std::string& line) { out << line << std::endl; },
+            std::move(commands)) {}
 
   // Runs commands until the input ends (0), one fails (1) or the game quits (0).
   int run(std::istream& input);
@@ -58,7 +67,7 @@ class ScriptRunner {
   void print(const std::string& jsonLine);
 
   Engine& engine_;
-  std::ostream& out_;
+  LineSink out_;
   FrontEndCommands commands_;
 };
 

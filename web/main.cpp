@@ -56,6 +56,13 @@ EMSCRIPTEN_KEEPALIVE const char* tapgrid_run(const char* lines) {
   return answer.c_str();
 }
 
+// Every scene name, one a line.
+EMSCRIPTEN_KEEPALIVE const char* tapgrid_scene_names() {
+  static std::string names;
+  names = app() ? app()->sceneNames() : std::string();
+  return names.c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE int tapgrid_frames_drawn() {
   return app() ? app()->framesDrawn() : 0;
 }

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <sstream>
 #include <string_view>
 
 #include "collection/collection.h"
@@ -84,9 +83,10 @@ bool WebApp::key(const std::string& name) {
 
 std::string WebApp::run(const std::string& lines) {
   advanceClock();
-  std::ostringstream out;
+  std::string out;
   services_.setScriptOutput(&out);
-  ScriptRunner runner(session_.engine(), out);
+  ScriptRunner runner(session_.engine(),
+                      [&out](const std::string& line) { out.append(line).append("\n"); });
   std::string_view rest = lines;
   while (!rest.empty()) {
     const std::size_t end = std::min(rest.find('\n'), rest.size());
@@ -94,7 +94,13 @@ std::string WebApp::run(const std::string& lines) {
     rest.remove_prefix(std::min(end + 1, rest.size()));
   }
   services_.setScriptOutput(nullptr);
-  return out.str();
+  return out;
+}
+
+std::string WebApp::sceneNames() {
+  std::string names;
+  for (const std::string& name : session_.engine().sceneNames()) names += name + "\n";
+  return names;
 }
 
 }  // namespace tapgrid

@@ -36,6 +36,8 @@ class WebApp {
   std::string run(const std::string& lines);
 
   int framesDrawn() const { return framesDrawn_; }
+  // One a line.
+  std::string sceneNames();
 
  private:
   // Game time follows the page's clock; every event first catches up with it.

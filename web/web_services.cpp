@@ -7,12 +7,12 @@
 namespace tapgrid {
 
 void WebServices::quit() {
-  if (scriptOutput_ != nullptr) *scriptOutput_ << quitLine() << '\n';
+  if (scriptOutput_ != nullptr) scriptOutput_->append(quitLine()).append("\n");
   if (onQuit_) onQuit_();
 }
 
 void WebServices::openUrl(const std::string& url) {
-  if (scriptOutput_ != nullptr) *scriptOutput_ << openUrlLine(url) << '\n';
+  if (scriptOutput_ != nullptr) scriptOutput_->append(openUrlLine(url)).append("\n");
   js_open_url(url.c_str());
 }
 
@@ -21,7 +21,7 @@ void WebServices::debugLog(const std::string& line) {
 }
 
 void WebServices::standardOutput(const std::string& line) {
-  if (scriptOutput_ != nullptr) *scriptOutput_ << line << '\n';
+  if (scriptOutput_ != nullptr) scriptOutput_->append(line).append("\n");
   js_console_log(line.c_str());
 }
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <functional>
-#include <ostream>
 #include <string>
 #include <utility>
 
@@ -23,11 +22,11 @@ class WebServices final : public Services {
 
   // While a script line runs, what the games ask for is also written there as JSON lines,
   // as the desktop's script runs show it.
-  void setScriptOutput(std::ostream* out) { scriptOutput_ = out; }
+  void setScriptOutput(std::string* out) { scriptOutput_ = out; }
 
  private:
   std::function<void()> onQuit_;
-  std::ostream* scriptOutput_ = nullptr;
+  std::string* scriptOutput_ = nullptr;
 };
 
 }  // namespace tapgrid

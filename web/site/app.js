@@ -201,6 +201,10 @@
         wake();
         return answer;
       },
+      // The names ?scene= takes.
+      scenes() {
+        return app.UTF8ToString(app._tapgrid_scene_names()).split("\n").filter(Boolean);
+      },
     };
     listen();
     fit();

@@ -47,12 +47,17 @@ export async function startBrowser() {
   };
 }
 
-// A phone: device scale 3, touch. Nothing leaves the machine: other hosts are refused.
+// A phone: device scale 3, touch. Nothing leaves the machine: requests to other hosts are
+// refused, and kept in `context.refused`.
 export async function phone(session, viewport = LANDSCAPE) {
   const context = await session.browser.newContext({
     viewport, deviceScaleFactor: 3, hasTouch: true, isMobile: true,
   });
-  await context.route((url) => !url.href.startsWith(session.origin + "/"), (route) => route.abort());
+  context.refused = [];
+  await context.route((url) => !url.href.startsWith(session.origin + "/"), (route) => {
+    context.refused.push(route.request().url());
+    return route.abort();
+  });
   return context;
 }
 

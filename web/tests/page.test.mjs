@@ -148,6 +148,30 @@ describe("touch", { timeout: 60000 }, () => {
     }));
 });
 
+describe("services", { timeout: 60000 }, () => {
+  test("a store page opens in a new tab that gets no handle on the games", () =>
+    landscape(async (context) => {
+      const page = await openPage(context, session, "?scene=MoreGames");
+      const [tab] = await Promise.all([context.waitForEvent("page"), touch(page, "Button_Orvik")]);
+      await waitFor(page, async () => context.refused.length > 0, "the store page's request");
+      assert.match(context.refused[0], /^https:\/\/[^/]+\/.*orvik/);
+      assert.equal(await tab.evaluate(() => window.opener), null);
+      assert.equal(await sceneName(page), "MoreGames");
+      assert.deepEqual(page.problems, []);
+    }));
+
+  test("scripts see the store address as the desktop's scripts do", () =>
+    landscape(async (context) => {
+      const page = await openPage(context, session, "?scene=MoreGames");
+      const tabs = [];
+      context.on("page", (tab) => tabs.push(tab));
+      const lines = await run(page, "tap Button_Tellvoro\nwait 1");
+      assert.equal(lines.length, 1);
+      assert.match(lines[0].openUrl, /^https:\/\/.*tellvoro/);
+      await waitFor(page, async () => tabs.length === 1, "the new tab");
+    }));
+});
+
 describe("saved progress", { timeout: 60000 }, () => {
   test("the level reached with Next survives a reload", () =>
     landscape(async (context) => {
