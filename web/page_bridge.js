@@ -2,6 +2,16 @@
 // hands over the canvas contexts, the font names and the colour format on the Module.
 
 mergeInto(LibraryManager.library, {
+  // Setting a context's font makes the browser parse it: only when it changes. A resized
+  // canvas forgets its font, so the page clears these then.
+  $tapgridSetFont: function (context, pixelSize, bold) {
+    const font = Module["tapgridFont"](pixelSize, bold);
+    if (context.tapgridFont !== font) {
+      context.font = font;
+      context.tapgridFont = font;
+    }
+  },
+
   // ---- painting on the canvas ----
 
   js_begin_frame: function (width, height, background, x, y, w, h) {
@@ -41,10 +51,11 @@ mergeInto(LibraryManager.library, {
   },
 
   // Centres the glyph's ink, not its font box, on the point.
+  js_glyph__deps: ["$tapgridSetFont"],
   js_glyph: function (glyph, centreX, centreY, pixelSize, bold, color) {
     const context = Module["tapgridContext"];
     const text = UTF8ToString(glyph);
-    context.font = Module["tapgridFont"](pixelSize, bold);
+    tapgridSetFont(context, pixelSize, bold);
     context.fillStyle = Module["tapgridColor"](color);
     const ink = context.measureText(text);
     const x = centreX - (ink.actualBoundingBoxRight - ink.actualBoundingBoxLeft) / 2;
@@ -52,31 +63,35 @@ mergeInto(LibraryManager.library, {
     context.fillText(text, x, y);
   },
 
+  js_text__deps: ["$tapgridSetFont"],
   js_text: function (text, x, baseline, pixelSize, bold, color) {
     const context = Module["tapgridContext"];
-    context.font = Module["tapgridFont"](pixelSize, bold);
+    tapgridSetFont(context, pixelSize, bold);
     context.fillStyle = Module["tapgridColor"](color);
     context.fillText(UTF8ToString(text), x, baseline);
   },
 
   // ---- measuring, on a context of its own so painting never changes its font ----
 
+  js_text_width__deps: ["$tapgridSetFont"],
   js_text_width: function (text, pixelSize, bold) {
     const context = Module["tapgridMeasure"];
-    context.font = Module["tapgridFont"](pixelSize, bold);
+    tapgridSetFont(context, pixelSize, bold);
     return context.measureText(UTF8ToString(text)).width;
   },
 
   // The font's own ascent and descent at the size, whatever glyphs a text holds.
+  js_font_ascent__deps: ["$tapgridSetFont"],
   js_font_ascent: function (pixelSize, bold) {
     const context = Module["tapgridMeasure"];
-    context.font = Module["tapgridFont"](pixelSize, bold);
+    tapgridSetFont(context, pixelSize, bold);
     return context.measureText("x").fontBoundingBoxAscent;
   },
 
+  js_font_descent__deps: ["$tapgridSetFont"],
   js_font_descent: function (pixelSize, bold) {
     const context = Module["tapgridMeasure"];
-    context.font = Module["tapgridFont"](pixelSize, bold);
+    tapgridSetFont(context, pixelSize, bold);
     return context.measureText("x").fontBoundingBoxDescent;
   },
 

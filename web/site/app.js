@@ -53,8 +53,10 @@
 
   function onFrame() {
     frameRequested = false;
+    const began = performance.now();
     const wait = app._tapgrid_frame();
     if (!document.body.dataset.ready && app._tapgrid_frames_drawn() > 0) {
+      performance.measure("tapgrid-first-paint", { start: began, end: performance.now() });
       performance.mark("tapgrid-first-frame");
       document.body.dataset.ready = "true";
       registerServiceWorker();
@@ -85,6 +87,7 @@
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
       canvas.height = height;
+      context.tapgridFont = null;  // a resized canvas starts from its default state
     }
     placeFullscreenButton();
     if (!app) return;

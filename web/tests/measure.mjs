@@ -70,7 +70,8 @@ async function idleCpu(session) {
   return { seconds: after - before };
 }
 
-// The scene built by C++ (start) and then resolved and painted (first frame), per scene.
+// Per scene: the session made and the scene built (start), then its first frame laid out,
+// resolved and painted (paint); waiting for the browser's frame is in neither.
 async function sceneStarts(session, screenshots) {
   const context = await phone(session);
   const page = await openPage(context, session);
@@ -86,7 +87,7 @@ async function sceneStarts(session, screenshots) {
       const [build, paint] = await scenePage.evaluate(() => {
         const mark = (name) => performance.getEntriesByName(name)[0].startTime;
         return [mark("tapgrid-started") - mark("tapgrid-start"),
-                mark("tapgrid-first-frame") - mark("tapgrid-started")];
+                performance.getEntriesByName("tapgrid-first-paint")[0].duration];
       });
       starts.push(build);
       frames.push(paint);
@@ -127,10 +128,10 @@ try {
   console.log(`Main-thread CPU of an idle play scene over ${IDLE_SECONDS} s: ${ms(idle.seconds * 1000)} ` +
               `(${((idle.seconds / IDLE_SECONDS) * 100).toFixed(2)} %)`);
   const starts = await sceneStarts(session, screenshots);
-  console.log("Scene start in WebAssembly (median of 3): build, then first paint list and frame:");
+  console.log("Scene start in WebAssembly (median of 3): session and scene built, first frame painted:");
   for (const row of starts) console.log(`  ${row.scene.slice(0, 40).padEnd(40)} ${ms(row.start).padStart(9)} ${ms(row.frame).padStart(9)}`);
   const heaviest = starts.reduce((a, b) => (a.start + a.frame >= b.start + b.frame ? a : b));
-  console.log(`Heaviest scene: ${heaviest.scene.slice(0, 40)}, ${ms(heaviest.start + heaviest.frame)} from start to frame`);
+  console.log(`Heaviest scene: ${heaviest.scene.slice(0, 40)}, ${ms(heaviest.start + heaviest.frame)} to start and paint`);
   if (screenshots) console.log(`Screenshots of every scene in ${screenshots}`);
 } finally {
   await session.close();
