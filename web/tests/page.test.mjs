@@ -200,7 +200,7 @@ describe("saved progress", { timeout: 60000 }, () => {
     }));
 });
 
-describe("idle and offline", { timeout: 60000 }, () => {
+describe("idle, installing and offline", { timeout: 60000 }, () => {
   test("an idle page requests no animation frames for 5 s", () =>
     landscape(async (context) => {
       const page = await openPage(context, session, "?scene=SudokuScene");
@@ -215,6 +215,20 @@ describe("idle and offline", { timeout: 60000 }, () => {
         setTimeout(() => done(count), 5000);
       }));
       assert.equal(frames, 0);
+    }));
+
+  test("the manifest reads cleanly and the page is installable", () =>
+    landscape(async (context) => {
+      const page = await openPage(context, session);
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
+                                 { timeout: 10000 });
+      const browser = await context.newCDPSession(page);
+      const manifest = await browser.send("Page.getAppManifest");
+      assert.deepEqual(manifest.errors, []);
+      const { installabilityErrors } = await browser.send("Page.getInstallabilityErrors");
+      // The test browser's contexts are private windows, where nothing installs.
+      assert.deepEqual(installabilityErrors.map((e) => e.errorId).filter((id) => id !== "in-incognito"),
+                       []);
     }));
 
   test("after the first visit the page opens offline", () =>
