@@ -73,6 +73,14 @@ std::string gameIds() {
   return ids;
 }
 
+std::string gameTitles() {
+  std::string titles;
+  for (const auto& game : collectionGames()) {
+    if (game.listed) titles += (titles.empty() ? "" : ", ") + game.title;
+  }
+  return titles;
+}
+
 // Splits the arguments into flags and values; reports unknown, repeated or incomplete flags.
 class FlagReader {
  public:
@@ -239,8 +247,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
 
 std::string helpText() {
   return "Usage: tapgrid [OPTION]...\n"
-         "Touch-screen grid puzzles: Sudoku, magic square, sliding numbers, N-queens and\n"
-         "tic-tac-toe. Without options the collection screen opens in a window.\n"
+         "Touch-screen grid puzzles: " +
+         gameTitles() +
+         ".\n"
+         "Without options the collection screen opens in a window.\n"
          "\n"
          "  --game NAME             open a game's menu; NAME is one of:\n"
          "                          " +

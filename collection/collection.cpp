@@ -85,7 +85,11 @@ std::vector<std::string> registerAllScenes(Engine& engine) {
   if (!engine.registerScene(kCollectionScene, buildCollection)) {
     problems.push_back(std::string("the scene \"") + kCollectionScene + "\" is registered twice");
   }
-  registerMoreGamesScene(engine, kCollectionScene, problems);
+  std::vector<std::string> moreGamesSources;
+  for (const GameModule& game : collectionGames()) {
+    if (isBuilt(game) && game.leadsToMoreGames) moreGamesSources.push_back(game.landingScene);
+  }
+  registerMoreGamesScene(engine, std::move(moreGamesSources), kCollectionScene, problems);
   for (const GameModule& game : collectionGames()) {
     for (std::string& problem : registerModule(engine, game)) {
       problems.push_back(game.id + ": " + std::move(problem));

@@ -14,8 +14,8 @@ namespace tapgrid {
 
 // Where a run begins: a game's landing screen, else a scene by name, else the collection.
 struct Opening {
-  std::optional<std::string> game;   // a game id, e.g. "sudoku"
-  std::optional<std::string> scene;  // a scene name, e.g. "SudokuScene"
+  std::optional<std::string> game;   // a game id, as --game takes it
+  std::optional<std::string> scene;  // a scene name, as --scene takes it
 };
 
 class Session {

@@ -14,7 +14,7 @@ namespace tapgrid {
 class Engine;
 
 // Registers one game's looks. Every name must start with the game's scope and "_"
-// ("sudoku_digit_1"), so no game can replace another's; a name given twice is refused.
+// ("<scope>_cell"), so no game can replace another's; a name given twice is refused.
 class ScopedLooks {
  public:
   ScopedLooks(LookBook& book, std::string scope, std::vector<std::string>& problems)
@@ -48,6 +48,7 @@ struct GameModule {
   std::vector<SceneEntry> scenes;  // none for a game still to come
   void (*registerLooks)(ScopedLooks&) = nullptr;
   bool listed = true;  // on the collection screen and given a launcher
+  bool leadsToMoreGames = false;  // its landing screen opens the more-games screen
   // Checks a live scene of the game (any other scene passes): one line per broken rule,
   // none when all hold. Soak tests call it after every event.
   std::vector<std::string> (*checkInvariants)(const Scene&) = nullptr;

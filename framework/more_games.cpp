@@ -62,10 +62,6 @@ std::vector<StorePage> vellmoorStorePages() {
   };
 }
 
-std::vector<std::string> moreGamesSources() {
-  return {"NumPuz_Landing", "Scene1"};
-}
-
 bool isStoreAddress(const std::string& address) {
   const std::size_t prefix = std::char_traits<char>::length(kHttps);
   if (address.size() <= prefix || address.compare(0, prefix, kHttps) != 0) return false;
@@ -125,11 +121,11 @@ void buildMoreGamesScreen(Scene& scene, const MoreGamesScreen& screen) {
   buildLandingScreen(scene, landing);
 }
 
-void registerMoreGamesScene(Engine& engine, const std::string& fallbackScene,
-                            std::vector<std::string>& problems) {
+void registerMoreGamesScene(Engine& engine, std::vector<std::string> sources,
+                            const std::string& fallbackScene, std::vector<std::string>& problems) {
   ScopedLooks looks(engine.looks(), kLookScope, problems);
   registerAccentLooks(looks, kAccent);
-  const MoreGamesScreen screen{vellmoorStorePages(), moreGamesSources(), fallbackScene};
+  const MoreGamesScreen screen{vellmoorStorePages(), std::move(sources), fallbackScene};
   const bool added = engine.registerScene(
       kMoreGamesScene, [screen](Scene& scene) { buildMoreGamesScreen(scene, screen); });
   if (!added)

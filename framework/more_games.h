@@ -26,8 +26,6 @@ struct StorePage {
 
 // The store pages as configured for this build.
 std::vector<StorePage> vellmoorStorePages();
-// The landing screens that lead to the more-games screen.
-std::vector<std::string> moreGamesSources();
 
 // Only an https:// address with a host and no spaces or control characters is opened.
 bool isStoreAddress(const std::string& address);
@@ -83,9 +81,10 @@ struct MoreGamesScreen {
 };
 void buildMoreGamesScreen(Scene& scene, const MoreGamesScreen& screen);
 
-// Registers "MoreGames" with the configured pages, its looks, and Back falling back to
+// Registers "MoreGames" with the configured pages and its looks. Back returns to the stored
+// source when it is one of `sources` (the landing screens that lead here), else to
 // `fallbackScene`; a name taken already is added to `problems`.
-void registerMoreGamesScene(Engine& engine, const std::string& fallbackScene,
-                            std::vector<std::string>& problems);
+void registerMoreGamesScene(Engine& engine, std::vector<std::string> sources,
+                            const std::string& fallbackScene, std::vector<std::string>& problems);
 
 }  // namespace tapgrid

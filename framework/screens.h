@@ -68,7 +68,7 @@ struct SideColumn {
   std::vector<ScreenButton> buttons;
   int buttonColumns = 2;
   // Where the column stands: a board laid out in the constants' bounds (x from -4) leaves
-  // a narrower column than Sudoku's.
+  // a narrower column than the usual one.
   float x = kSideColumnX;
   float width = kSideColumnWidth;
   std::string successCaption;  // beside the success and failure pictures

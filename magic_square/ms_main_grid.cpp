@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "framework/board_fit.h"
 #include "magic_square/ms_constants.h"
 #include "magic_square/ms_grid_element.h"
 #include "magic_square/ms_rules.h"
@@ -20,16 +21,6 @@ std::string cellName(const MyPosTuple& pos) {
   return "Cell_" + std::to_string(pos.x()) + "_" + std::to_string(pos.y());
 }
 
-// The laid-out board's outer edges: the spacing overruns the right and bottom bounds.
-struct Extent {
-  float left, right, top, bottom;
-};
-Extent boardExtent(int n) {
-  const float overrun = static_cast<float>(n - 1) * MS_Constants::gridSpace;
-  return {MS_Constants::tttGridMin_X, MS_Constants::tttGridMax_X + overrun,
-          MS_Constants::tttGridMax_Y, MS_Constants::tttGridMin_Y - overrun};
-}
-
 }  // namespace
 
 void MS_MainGrid::createMsGrid(int boardSize) {
@@ -43,8 +34,7 @@ void MS_MainGrid::createMsGrid(int boardSize) {
 
   // The layout rule places cells at scene positions, so lay out with the board at rest
   // and move the whole board into its area afterwards.
-  board.setLocalPosition({0.0f, 0.0f, 0.0f});
-  board.setLocalScale(kUnitScale);
+  clearBoardTransform(board);
   myGridElementArr = layoutGrid(scene(), gridElement, board, boardSize, MS_Constants::bounds,
                                 MS_Constants::gridSpace, kBoardDepth,
                                 [this](GameObject& object, const MyPosTuple& pos) {
@@ -62,23 +52,18 @@ void MS_MainGrid::createMsGrid(int boardSize) {
 }
 
 void MS_MainGrid::fitIntoArea(int boardSize) {
-  const Extent edge = boardExtent(boardSize);
-  const float width = edge.right - edge.left;
-  const float height = edge.top - edge.bottom;
-  const float midX = (edge.left + edge.right) * 0.5f;
-  const float midY = (edge.top + edge.bottom) * 0.5f;
+  const Box extent = boardExtent(MS_Constants::bounds, boardSize, MS_Constants::gridSpace);
   // The cells fill a square; the frame's margin is the same on every side.
   const float inner = area ? area->size - 2 * kFramePad : 0.0f;
-  const Vec3 scale = area ? Vec3{inner / width, inner / height, 1.0f} : kUnitScale;
+  const Vec3 scale = area ? Vec3{inner / extent.width, inner / extent.height, 1.0f} : kUnitScale;
   if (frame != nullptr) {
-    frame->setLocalPosition({midX, midY, kBoardDepth + 0.5f});
-    frame->setLocalScale({width + 2 * kFramePad / scale.x, height + 2 * kFramePad / scale.y, 1.0f});
+    frame->setLocalPosition({extent.x, extent.y, kBoardDepth + 0.5f});
+    frame->setLocalScale(
+        {extent.width + 2 * kFramePad / scale.x, extent.height + 2 * kFramePad / scale.y, 1.0f});
   }
   if (!area) return;
-  GameObject& board = gameObject();
-  board.setLocalScale(scale);
-  board.setLocalPosition(
-      {area->centre.x - midX * scale.x, area->centre.y - midY * scale.y, area->centre.z});
+  fitBoardInto(gameObject(), extent,
+               {area->centre.x, area->centre.y, inner, inner, area->centre.z});
 }
 
 void MS_MainGrid::updateSpecificGridElement(const MyPosTuple& tuple, std::int32_t value) {

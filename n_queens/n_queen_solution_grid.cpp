@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "n_queens/board_fit.h"
+#include "framework/board_fit.h"
 #include "n_queens/n_queen_constants.h"
 
 namespace tapgrid::n_queens {

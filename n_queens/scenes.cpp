@@ -26,8 +26,8 @@ namespace tapgrid::n_queens {
 namespace {
 
 constexpr const char* kGameId = "n-queens";
-constexpr Rgb kAccent{0x6b, 0x3f, 0xa0};
-constexpr Rgb kQueenInk{0x3d, 0x21, 0x63};
+constexpr Rgb kAccent{0xa3, 0x27, 0x3f};
+constexpr Rgb kQueenInk{0x5c, 0x16, 0x26};
 
 constexpr float kFramePad = 0.14f;
 constexpr float kCellCorner = 0.06f;
@@ -41,9 +41,9 @@ AccentLooks accent() {
 void registerLooks(ScopedLooks& book) {
   const Rgb white{0xff, 0xff, 0xff};
   // Attacked cells are clearly shaded, but light enough that a queen stands out on them.
-  const Rgb attacked{0xd3, 0xc8, 0xe6};
-  const Rgb frame{0x2e, 0x25, 0x40};
-  const Rgb hint{0xf4, 0xef, 0xfb};
+  const Rgb attacked{0xe8, 0xcc, 0xd2};
+  const Rgb frame{0x3a, 0x22, 0x28};
+  const Rgb hint{0xfb, 0xf0, 0xf2};
   book.addMaterial(looks::kEmptyCellMaterial, {white, white, 0.0f});
   book.addMaterial(looks::kFilledCellMaterial, {attacked, attacked, 0.0f});
   book.addMaterial(looks::kBoardFrameMaterial, {frame, frame, 0.0f});
@@ -269,6 +269,7 @@ GameModule gameModule() {
   module.tagline = "Place queens so that none attacks another";
   module.keywords = {"puzzle", "queens", "chess"};
   module.accent = kAccent;
+  module.leadsToMoreGames = true;
   module.landingScene = kLandingScene;
   module.scenes = {
       {kLandingScene, buildLanding}, {kHowToPlayScene, buildHowToPlay}, {kPlayScene, buildPlay}};

@@ -30,7 +30,7 @@ constexpr float kCellCorner = 0.12f;
 constexpr float kFramePad = 0.14f;
 
 // The board stands where its bounds put it (x from -4), so the column left of it is
-// narrower than Sudoku's: from the view's left edge to just short of the board.
+// narrower than the usual one: from the view's left edge to just short of the board.
 constexpr float kColumnX = -6.45f;
 constexpr float kColumnWidth = 4.3f;
 
@@ -191,6 +191,7 @@ GameModule gameModule() {
   module.tagline = "Slide numbered tiles back into order on boards from 3×3 to 9×9";
   module.keywords = {"puzzle", "sliding", "numbers", "tiles"};
   module.accent = kAccent;
+  module.leadsToMoreGames = true;
   module.landingScene = kLandingScene;
   module.scenes = {
       {kLandingScene, buildLanding}, {kHowToPlayScene, buildHowToPlay}, {kPlayScene, buildPlay}};

@@ -27,7 +27,7 @@ namespace tapgrid::tic_tac_toe {
 namespace {
 
 constexpr const char* kGameId = "tic-tac-toe";
-constexpr Rgb kAccent{0x0f, 0x76, 0x6e};
+constexpr Rgb kAccent{0xb4, 0x54, 0x0f};
 constexpr Rgb kFrame{0x2c, 0x3e, 0x57};
 constexpr Rgb kWhite{0xff, 0xff, 0xff};
 

@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include "framework/scene_kit.h"
 #include "platform/script_runner.h"
@@ -21,7 +22,9 @@ class CollectionTest : public testing::EngineFixture {
   void SetUp() override { ASSERT_EQ(registerAllScenes(engine), std::vector<std::string>{}); }
 };
 
-TEST_F(CollectionTest, IdsTitlesAndObjectNamesAreUnique) {
+// Each game has a colour of its own, so the player tells them apart at a glance.
+TEST_F(CollectionTest, IdsTitlesObjectNamesAndAccentsAreUnique) {
+  std::set<std::tuple<int, int, int>> accents;
   std::set<std::string> ids;
   std::set<std::string> titles;
   std::set<std::string> names;
@@ -30,6 +33,9 @@ TEST_F(CollectionTest, IdsTitlesAndObjectNamesAreUnique) {
     EXPECT_TRUE(titles.insert(game.title).second) << game.title;
     EXPECT_TRUE(names.insert(camelCaseId(game.id)).second) << game.id;
     EXPECT_FALSE(game.landingScene.empty()) << game.id;
+    if (isBuilt(game) && game.listed) {
+      EXPECT_TRUE(accents.emplace(game.accent.r, game.accent.g, game.accent.b).second) << game.id;
+    }
   }
 }
 

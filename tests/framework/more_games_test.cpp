@@ -17,6 +17,8 @@ namespace tapgrid {
 namespace {
 
 constexpr const char* kFallback = "Collection";
+// The landing screens that lead to the more-games screen.
+const std::vector<std::string> kSources{"NumPuz_Landing", "Scene1"};
 
 void emptyScene(Scene&) {}
 
@@ -30,7 +32,7 @@ class MoreGamesTest : public testing::EngineFixture {
     ScopedLooks looks(engine.looks(), "more_games", problems);
     registerAccentLooks(looks, {0x2f, 0x5d, 0x8a});
     for (const std::string& name : builtScenes) engine.registerScene(name, emptyScene);
-    const MoreGamesScreen screen{std::move(pages), moreGamesSources(), kFallback};
+    const MoreGamesScreen screen{std::move(pages), kSources, kFallback};
     startScene([screen](Scene& scene) { buildMoreGamesScreen(scene, screen); }, kMoreGamesScene);
   }
   void tapAndWait(const std::string& name, double seconds = 0.2) {
@@ -133,7 +135,7 @@ TEST_F(MoreGamesTest, BackReturnsToTheStoredLandingScreenOnlyWhenItLeadsHereAndI
     }
     std::vector<std::string> problems;
     registerCommonLooks(fresh.looks());
-    registerMoreGamesScene(fresh, kFallback, problems);
+    registerMoreGamesScene(fresh, kSources, kFallback, problems);
     EXPECT_TRUE(problems.empty());
     if (c.stored != nullptr) MoreGamesStatic::saveMoreGamesSource(store, c.stored);
     ASSERT_TRUE(fresh.start(kMoreGamesScene));
@@ -150,9 +152,9 @@ TEST_F(MoreGamesTest, BackReturnsToTheStoredLandingScreenOnlyWhenItLeadsHereAndI
 
 TEST_F(MoreGamesTest, TheScreenIsRegisteredOnce) {
   std::vector<std::string> problems;
-  registerMoreGamesScene(engine, kFallback, problems);
+  registerMoreGamesScene(engine, kSources, kFallback, problems);
   EXPECT_TRUE(problems.empty());
-  registerMoreGamesScene(engine, kFallback, problems);
+  registerMoreGamesScene(engine, kSources, kFallback, problems);
   EXPECT_FALSE(problems.empty());
 }
 

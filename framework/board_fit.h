@@ -8,7 +8,7 @@
 #include "framework/scene_kit.h"
 #include "platform/game_object.h"
 
-namespace tapgrid::n_queens {
+namespace tapgrid {
 
 // What the layout rule covers in the board's own space: the bounds, plus the spacing that
 // runs past the right and bottom bounds.
@@ -24,4 +24,4 @@ void clearBoardTransform(GameObject& board, const std::vector<GameObject*>& pinn
 void fitBoardInto(GameObject& board, Box extent, Box area,
                   const std::vector<GameObject*>& pinned = {});
 
-}  // namespace tapgrid::n_queens
+}  // namespace tapgrid

@@ -1,9 +1,9 @@
 // Showing a laid-out board in a rectangle of the screen.
-#include "n_queens/board_fit.h"
+#include "framework/board_fit.h"
 
 #include <utility>
 
-namespace tapgrid::n_queens {
+namespace tapgrid {
 
 namespace {
 
@@ -46,4 +46,4 @@ void fitBoardInto(GameObject& board, Box extent, Box area, const std::vector<Gam
                             {sx, sy, 1.0f}, pinned);
 }
 
-}  // namespace tapgrid::n_queens
+}  // namespace tapgrid
