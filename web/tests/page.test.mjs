@@ -198,6 +198,23 @@ describe("saved progress", { timeout: 60000 }, () => {
       assert.ok(page.warnings.some((w) => w.includes("tapgrid.settings.corrupt")), page.warnings);
       assert.deepEqual(page.problems, []);
     }));
+
+  test("with storage switched off the games still play, and say progress is not kept", () =>
+    landscape(async (context) => {
+      await context.addInitScript(() => {
+        Object.defineProperty(window, "localStorage", {
+          get() {
+            throw new DOMException("storage is switched off", "SecurityError");
+          },
+        });
+      });
+      const page = await openPage(context, session, "?scene=SudokuScene");
+      await touch(page, "Button_Next");
+      await waitFor(page, async () => (await object(page, "Label_Level")).text === "Level : 2",
+                    "level 2");
+      assert.ok(page.warnings.some((w) => w.includes("refused to save")), page.warnings);
+      assert.deepEqual(page.problems, []);
+    }));
 });
 
 describe("idle, installing and offline", { timeout: 60000 }, () => {
