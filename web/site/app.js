@@ -167,12 +167,22 @@
     document.addEventListener("dblclick", still);
     document.addEventListener("keydown", onKeyDown);
     window.addEventListener("resize", fit);
+    watchPixelRatio();
     if (window.visualViewport) window.visualViewport.addEventListener("resize", fit);
     if (screen.orientation) screen.orientation.addEventListener("change", fit);
     coarsePointer.addEventListener("change", fit);
     document.addEventListener("fullscreenchange", fit);
     fullscreenButton.addEventListener("click", toggleFullscreen);
     turnFullscreenButton.addEventListener("click", toggleFullscreen);
+  }
+
+  // A new pixel ratio (zoom, another screen) need not come with a resize.
+  function watchPixelRatio() {
+    const ratio = window.matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`);
+    ratio.addEventListener("change", () => {
+      fit();
+      watchPixelRatio();
+    }, { once: true });
   }
 
   function registerServiceWorker() {
