@@ -210,7 +210,17 @@
       // browser makes of it.
       taps: 0,
       run(line) {
-        const answer = app.ccall("tapgrid_run", "string", ["string"], [String(line)]);
+        // On the heap, not the stack: a script may be longer than the stack is deep.
+        const text = String(line);
+        const size = app.lengthBytesUTF8(text) + 1;
+        const copy = app._malloc(size);
+        let answer;
+        try {
+          app.stringToUTF8(text, copy, size);
+          answer = app.UTF8ToString(app._tapgrid_run(copy));
+        } finally {
+          app._free(copy);
+        }
         wake();
         return answer;
       },

@@ -39,6 +39,17 @@ describe("loading", { timeout: 60000 }, () => {
       assert.deepEqual(page.problems, []);
     }));
 
+  test("scripts answer as on the desktop, long or wrong ones included", () =>
+    landscape(async (context) => {
+      const page = await openPage(context, session);
+      assert.deepEqual(await run(page, "scene\nset Probe 7\nsettings"),
+                       [{ scene: "Collection" }, { Probe: 7 }]);
+      assert.deepEqual(await run(page, "jump\nscene"), [{ error: "unknown command \"jump\"" }]);
+      const long = await run(page, "# " + "x".repeat(8 << 20) + "\nscene");
+      assert.deepEqual(long, [{ scene: "Collection" }]);
+      assert.deepEqual(page.problems, []);
+    }));
+
   test("the canvas follows the window's size", () =>
     landscape(async (context) => {
       const page = await openPage(context, session);
