@@ -199,10 +199,14 @@
     const params = new URLSearchParams(window.location.search);
     const seed = params.get("seed");
     const seeded = seed !== null && /^\d{1,10}$/.test(seed) && Number(seed) <= 0xffffffff;
+    // No name is this long; a longer one is as unknown as any other, without a copy of it.
+    const name = (key) => {
+      const value = params.get(key) || "";
+      return value.length <= 200 ? value : "\u0001";
+    };
     performance.mark("tapgrid-start");
     app.ccall("tapgrid_start", "number", ["string", "string", "number", "number"],
-              [params.get("game") || "", params.get("scene") || "", seeded ? 1 : 0,
-               seeded ? Number(seed) : 0]);
+              [name("game"), name("scene"), seeded ? 1 : 0, seeded ? Number(seed) : 0]);
     performance.mark("tapgrid-started");
     // The same script commands as the desktop's --script, answered with the same JSON lines.
     window.tapgrid = {

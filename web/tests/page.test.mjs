@@ -50,6 +50,17 @@ describe("loading", { timeout: 60000 }, () => {
       assert.deepEqual(page.problems, []);
     }));
 
+  test("an unknown opening, however long, opens the collection with a warning", () =>
+    landscape(async (context) => {
+      for (const query of ["?scene=Nowhere", "?game=chess", `?scene=${"S".repeat(1500000)}`]) {
+        const page = await openPage(context, session, query);
+        assert.equal(await sceneName(page), "Collection", query.slice(0, 20));
+        assert.ok(page.warnings.some((w) => /opening the collection/.test(w)), page.warnings);
+        assert.deepEqual(page.problems, []);
+        await page.close();
+      }
+    }));
+
   test("the canvas follows the window's size", () =>
     landscape(async (context) => {
       const page = await openPage(context, session);
