@@ -70,6 +70,18 @@ describe("loading", { timeout: 60000 }, () => {
       assert.deepEqual(page.problems, []);
     }));
 
+  test("the corner button takes the page to full screen and back", () =>
+    landscape(async (context) => {
+      const page = await openPage(context, session);
+      await page.locator("#fullscreen").tap();
+      await waitFor(page, () => page.evaluate(() => document.fullscreenElement !== null),
+                    "full screen");
+      await page.locator("#fullscreen").tap();
+      await waitFor(page, () => page.evaluate(() => document.fullscreenElement === null),
+                    "the page again");
+      assert.deepEqual(page.problems, []);
+    }));
+
   test("portrait shows the turn screen instead of a tiny scene", () =>
     withPhone(PORTRAIT, async (context) => {
       const page = await openPage(context, session);
