@@ -23,5 +23,6 @@ int js_storage_copy(const char* from, const char* to);
 void js_open_url(const char* url);
 void js_console_log(const char* line);
 void js_console_warn(const char* line);
+void js_console_error(const char* line);
 
 }  // extern "C"

@@ -156,4 +156,8 @@ mergeInto(LibraryManager.library, {
   js_console_warn: function (line) {
     console.warn(UTF8ToString(line));
   },
+
+  js_console_error: function (line) {
+    console.error(UTF8ToString(line));
+  },
 });

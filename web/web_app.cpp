@@ -29,7 +29,10 @@ WebApp::WebApp(std::optional<std::uint32_t> seed)
       lastClockMs_(emscripten_get_now()) {}
 
 std::string WebApp::start(const Opening& opening) {
-  for (const std::string& problem : session_.registrationProblems()) warn(problem);
+  // A name taken twice is a fault of the build: loud, but the games that work still play.
+  for (const std::string& problem : session_.registrationProblems()) {
+    js_console_error(("tapgrid: " + problem).c_str());
+  }
   std::string error = session_.open(opening);
   if (!error.empty()) {
     warn(error + "; opening the collection");
