@@ -1,6 +1,8 @@
 // Terminal services.
 #include "app/console_services.h"
 
+#include "platform/script_runner.h"
+
 namespace tapgrid {
 
 void ConsoleServices::openUrl(const std::string& url) {
@@ -13,6 +15,14 @@ void ConsoleServices::debugLog(const std::string& line) {
 
 void ConsoleServices::standardOutput(const std::string& line) {
   out_ << line << std::endl;
+}
+
+void ScriptServices::quit() {
+  out() << quitLine() << std::endl;
+}
+
+void ScriptServices::openUrl(const std::string& url) {
+  out() << openUrlLine(url) << std::endl;
 }
 
 }  // namespace tapgrid

@@ -28,4 +28,12 @@ class ConsoleServices : public Services {
   std::ostream& log_;
 };
 
+// For scripts: what the games ask of the host shows up in the output as JSON lines.
+class ScriptServices final : public ConsoleServices {
+ public:
+  using ConsoleServices::ConsoleServices;
+  void quit() override;
+  void openUrl(const std::string& url) override;
+};
+
 }  // namespace tapgrid

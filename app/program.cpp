@@ -10,10 +10,10 @@
 #include "app/command_line.h"
 #include "app/desktop_services.h"
 #include "app/screenshot.h"
-#include "app/script_runner.h"
 #include "app/session.h"
 #include "app/window_loop.h"
 #include "platform/message_text.h"
+#include "platform/script_runner.h"
 
 namespace tapgrid {
 
@@ -62,7 +62,7 @@ int runScript(const Options& options) {
     return fail(error, kBadCommandLine);
   }
   std::istream& input = options.scriptFile == "-" ? std::cin : file;
-  return ScriptRunner(session.engine(), std::cout, writeScreenshot).run(input);
+  return ScriptRunner(session.engine(), std::cout, {{"screenshot", screenshotCommand}}).run(input);
 }
 
 int takeScreenshot(const Options& options) {

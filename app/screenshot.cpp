@@ -1,8 +1,11 @@
 // Screenshots: a software renderer on a plain surface, saved as PNG.
 #include "app/screenshot.h"
 
+#include <vector>
+
 #include "app/png_writer.h"
 #include "app/renderer.h"
+#include "platform/json_out.h"
 
 namespace tapgrid {
 
@@ -39,6 +42,27 @@ std::string writeScreenshot(const Engine& engine, PixelSize size,
   // Made as SDL_PIXELFORMAT_RGB888: one 0x00RRGGBB word per pixel.
   return writePng(
       {image->w, image->h, image->pitch, static_cast<const std::uint8_t*>(image->pixels)}, file);
+}
+
+CommandResult screenshotCommand(Engine& engine, std::string_view arguments) {
+  std::vector<std::string_view> words;
+  for (std::size_t start = 0; start < arguments.size();) {
+    const std::size_t end = std::min(arguments.find_first_of(" \t", start), arguments.size());
+    if (end > start) words.push_back(arguments.substr(start, end - start));
+    start = end + 1;
+  }
+  if (words.empty() || words.size() > 2) return {{}, "screenshot needs FILE [WxH]"};
+  PixelSize size = kDefaultWindowSize;
+  if (words.size() == 2) {
+    const auto parsed = parsePixelSize(words[1], kMaxScreenshotSide);
+    if (!parsed) return {{}, "screenshot size must be WIDTHxHEIGHT, e.g. 1280x720"};
+    size = *parsed;
+  }
+  const std::string file(words[0]);
+  if (std::string error = writeScreenshot(engine, size, file); !error.empty()) {
+    return {{}, std::move(error)};
+  }
+  return {JsonObject().text("screenshot", file).str(), {}};
 }
 
 }  // namespace tapgrid

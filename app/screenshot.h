@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "app/sdl_handles.h"
 #include "platform/engine.h"
+#include "platform/script_runner.h"
 
 namespace tapgrid {
 
@@ -18,5 +19,8 @@ SurfacePtr renderOffscreen(const DrawList& list, const LookBook& looks, PixelSiz
 // The --screenshot run after start-up: "" once the PNG is written, else why not.
 std::string writeScreenshot(const Engine& engine, PixelSize size,
                             const std::filesystem::path& file);
+
+// The script command `screenshot FILE.png [WxH]`: renders the scene as it is now.
+CommandResult screenshotCommand(Engine& engine, std::string_view arguments);
 
 }  // namespace tapgrid

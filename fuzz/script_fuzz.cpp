@@ -5,18 +5,17 @@
 #include <sstream>
 #include <string>
 
-#include "app/script_runner.h"
 #include "collection/collection.h"
 #include "framework/engine_invariants.h"
 #include "fuzz/fuzz_check.h"
+#include "platform/script_runner.h"
 
 using tapgrid::fuzz::require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   tapgrid::MemorySettingsStore settings;
   std::ostringstream out;
-  std::ostringstream log;
-  tapgrid::ScriptServices services(out, log);
+  tapgrid::RecordingServices services;
   tapgrid::RandomSource random(7);
   tapgrid::Engine engine(settings, services, random);
   require(tapgrid::registerAllScenes(engine).empty(), "every scene registers");

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "app/json_out.h"
+#include "platform/json_out.h"
 #include "soak/monkey.h"
 
 namespace {

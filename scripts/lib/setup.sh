@@ -12,6 +12,10 @@ tapgrid_packages=(
   xvfb xauth desktop-file-utils appstream time
 )
 
+# What the browser build and its tests add: the WebAssembly toolchain, the font subsetter
+# (WOFF2 needs brotli) and a browser to test in. Node.js and npm come with the machine.
+tapgrid_web_packages=(emscripten fonttools python3-brotli chromium)
+
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then
     "$@"
@@ -23,10 +27,13 @@ as_root() {
   fi
 }
 
+# ensure_packages [PACKAGE…]: installs the ones missing (the desktop's list when none is named).
 ensure_packages() {
+  local wanted=("$@")
+  [ "${#wanted[@]}" -eq 0 ] && wanted=("${tapgrid_packages[@]}")
   local missing=()
   local package
-  for package in "${tapgrid_packages[@]}"; do
+  for package in "${wanted[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
       missing+=("$package")
     fi
@@ -46,4 +53,18 @@ configure_and_build() {
   [ "$#" -gt 0 ] && targets=(--target "$@")
   cmake --preset "$preset" -S "$repo_root" >/dev/null
   cmake --build --preset "$preset" -j "${TAPGRID_JOBS:-$(nproc)}" "${targets[@]}"
+}
+
+# The browser tests' npm packages, as the lock file pins them. playwright-core brings no
+# browser of its own: the tests drive Debian's Chromium.
+ensure_web_node_modules() {
+  local folder="$repo_root/web/tests"
+  if ! node -e '
+      const folder = process.argv[1];
+      const wanted = require(folder + "/package-lock.json").packages["node_modules/playwright-core"];
+      const present = require(folder + "/node_modules/playwright-core/package.json");
+      process.exit(wanted.version === present.version ? 0 : 1);' "$folder" 2>/dev/null; then
+    echo "tapgrid: installing the browser tests' npm packages" >&2
+    (cd "$folder" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+  fi
 }

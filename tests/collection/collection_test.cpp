@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
 
 #include "framework/scene_kit.h"
+#include "platform/script_runner.h"
 #include "platform/visuals.h"
 #include "tests/support/engine_fixture.h"
 
@@ -71,6 +73,37 @@ TEST_F(CollectionTest, AGameStillToComeSaysSoAndStays) {
     EXPECT_EQ(engine.sceneName(), kCollectionScene);
     EXPECT_EQ(object("Label_Status").getComponent<TextLabel>()->text(),
               game.title + " is not built yet. Coming soon!");
+  }
+}
+
+// The same through the script language, with the button names spelt out by hand.
+TEST_F(CollectionTest, ScriptsOpenEachGameFromTheCollectionOrHearItIsComing) {
+  for (const auto& game : collectionGames()) {
+    if (!game.listed) continue;
+    SCOPED_TRACE(game.id);
+    ASSERT_TRUE(engine.start(kCollectionScene));
+    std::ostringstream out;
+    std::string entry = "Button_";
+    for (std::size_t i = 0; i < game.id.size(); ++i) {
+      if (game.id[i] == '-') continue;
+      const bool first = i == 0 || game.id[i - 1] == '-';
+      entry += first ? static_cast<char>(game.id[i] - 'a' + 'A') : game.id[i];
+    }
+    std::istringstream script("scene\ntap " + entry + "\nwait 1\nscene\ndump Label_Status\n");
+    EXPECT_EQ(ScriptRunner(engine, out).run(script), 0);
+    std::vector<std::string> lines;
+    std::istringstream written(out.str());
+    for (std::string line; std::getline(written, line);) lines.push_back(line);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], R"({"scene": "Collection"})");
+    if (engine.hasScene(game.landingScene)) {
+      EXPECT_EQ(lines[1], R"({"scene": ")" + game.landingScene + R"("})");
+    } else {
+      ASSERT_EQ(lines.size(), 3u);
+      EXPECT_EQ(lines[1], R"({"scene": "Collection"})");
+      EXPECT_NE(lines[2].find(R"("text": ")" + game.title + " is not built yet"), std::string::npos)
+          << lines[2];
+    }
   }
 }
 

@@ -76,6 +76,9 @@ TEST_F(AtomicFileTest, FailedReplaceKeepsWhatWasThereAndLeavesNoTemp) {
 }
 
 TEST_F(AtomicFileTest, OnlyUnlockedTempsOfThisFileAreStale) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "file locks do nothing under emscripten";
+#endif
   const fs::path path = folder / "settings";
   writeBytes(path, "saved");
   writeBytes(folder / "settings.tmp-1-0", "cut short");

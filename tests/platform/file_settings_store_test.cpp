@@ -207,6 +207,9 @@ TEST_F(SettingsFileTest, LinkToASettingsFileIsWrittenThrough) {
 
 // A rewrite in place would show through a hard link; a new file renamed over does not.
 TEST_F(SettingsFileTest, WritesReplaceTheFileInsteadOfRewritingIt) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "node's file system under emscripten has no hard links";
+#endif
   auto store = open();
   store->setInt("Np_Level", 1);
   fs::create_hard_link(path, folder / "earlier");
@@ -243,6 +246,9 @@ TEST_F(SettingsFileTest, TempFileOfAnInterruptedFirstWriteIsCleared) {
 // Another instance writing at this moment holds its temp locked: clearing that temp would
 // make the other instance's rename fail and lose its change.
 TEST_F(SettingsFileTest, TempFileAnotherInstanceIsStillWritingIsLeftAlone) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "file locks do nothing under emscripten";
+#endif
   writeBytes(path, "SudokuLevel = 4\n");
   const fs::path temp = folder / "settings.tmp-4242-0";
   writeBytes(temp, "SudokuLevel = 9\n");
@@ -316,6 +322,9 @@ class CorruptSettingsTest : public SettingsFileTest,
                             public ::testing::WithParamInterface<BadFile> {};
 
 TEST_P(CorruptSettingsTest, IsSetAsideWithOneWarningAndPlayStartsFromDefaults) {
+#ifdef __EMSCRIPTEN__
+  if (GetParam().what == "NamedPipe") GTEST_SKIP() << "no named pipes under emscripten";
+#endif
   const std::optional<std::string> original = GetParam().make(path);
   auto store = open();
 

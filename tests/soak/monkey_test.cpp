@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/script_runner.h"
 #include "collection/collection.h"
+#include "platform/script_runner.h"
 #include "platform/visuals.h"
 
 namespace tapgrid::soak {
@@ -67,8 +67,7 @@ TEST_P(MonkeyReplayTest, TheRecordedActionsReplayToTheSameState) {
   MemorySettingsStore settings;
   RandomSource random(Monkey::gameSeed(GetParam()));
   std::ostringstream out;
-  std::ostringstream log;
-  ScriptServices services(out, log);
+  RecordingServices services;
   const std::vector<ProgramStart> runs = runsOf(*monkey.fullLog());
   ASSERT_GE(runs.size(), 1u);
   std::unique_ptr<Engine> engine;

@@ -197,7 +197,7 @@ TEST_F(TTT_ManagerTest, ACellTappedTwiceDuringItsPressIsOneMove) {
 
 TEST_F(TTT_ManagerTest, AQuickSecondTapOnTheCellTheComputerJustTookDoesNothing) {
   // The computer's reply to a first move, learnt from an engine with the same seed.
-  const auto replyTo = [this](int row, int column) {
+  const auto replyTo = [](int row, int column) {
     MemorySettingsStore store;
     RecordingServices recorded;
     RandomSource same(20240611u);

@@ -1,5 +1,5 @@
 // JSON escaping and number formatting.
-#include "app/json_out.h"
+#include "platform/json_out.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,5 +1,5 @@
 // JSON output: strings that stay valid JSON whatever bytes they hold, and stable numbers.
-#include "app/json_out.h"
+#include "platform/json_out.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,29 @@
 // The headless driver on a real engine: taps through hit-testing, dumps, settings, the
 // games' effects as JSON lines, and every way a script line can be wrong.
-#include "app/script_runner.h"
+#include "platform/script_runner.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "collection/collection.h"
 #include "platform/visuals.h"
 
 namespace tapgrid {
 namespace {
+
+// Shows the games' effects as the desktop's script run does.
+class ScriptTestServices final : public Services {
+ public:
+  ScriptTestServices(std::ostream& out, std::ostream& log) : out_(out), log_(log) {}
+  void quit() override { out_ << quitLine() << '\n'; }
+  void openUrl(const std::string& url) override { out_ << openUrlLine(url) << '\n'; }
+  void debugLog(const std::string& line) override { log_ << line << '\n'; }
+  void standardOutput(const std::string& line) override { out_ << line << '\n'; }
+
+ private:
+  std::ostream& out_;
+  std::ostream& log_;
+};
 
 class TapCounter final : public Component {
  public:
@@ -72,7 +85,6 @@ void buildTestScene(Scene& scene) {
 class ScriptRunnerTest : public ::testing::Test {
  protected:
   ScriptRunnerTest() : services(out, log), engine(settings, services, random) {
-    registerAllScenes(engine);
     engine.registerScene("ScriptTest", buildTestScene);
   }
 
@@ -94,7 +106,7 @@ class ScriptRunnerTest : public ::testing::Test {
   MemorySettingsStore settings;
   std::ostringstream out;
   std::ostringstream log;
-  ScriptServices services;
+  ScriptTestServices services;
   RandomSource random{1};
   Engine engine;
 };
@@ -248,32 +260,33 @@ TEST_F(ScriptRunnerTest, SkipsBlankAndCommentLinesAndStopsAtTheFirstBadOne) {
   }
 }
 
-// Each entry of the collection screen opens its game, or says calmly that it is not built.
-TEST_F(ScriptRunnerTest, CollectionEntriesOpenTheirGameOrSayItIsComing) {
-  for (const auto& game : collectionGames()) {
-    if (!game.listed) continue;
-    SCOPED_TRACE(game.id);
-    ASSERT_TRUE(engine.start(kCollectionScene));
-    out.str("");
-    std::string entry = "Button_";
-    for (std::size_t i = 0; i < game.id.size(); ++i) {
-      if (game.id[i] == '-') continue;
-      const bool first = i == 0 || game.id[i - 1] == '-';
-      entry += first ? static_cast<char>(game.id[i] - 'a' + 'A') : game.id[i];
-    }
-    EXPECT_EQ(run("scene\ntap " + entry + "\nwait 1\nscene\ndump Label_Status\n"), 0);
-    const auto lines = outLines();
-    ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines[0], R"({"scene": "Collection"})");
-    if (engine.hasScene(game.landingScene)) {
-      EXPECT_EQ(lines[1], R"({"scene": ")" + game.landingScene + R"("})");
-    } else {
-      ASSERT_EQ(lines.size(), 3u);
-      EXPECT_EQ(lines[1], R"({"scene": "Collection"})");
-      EXPECT_NE(lines[2].find(R"("text": ")" + game.title + " is not built yet"), std::string::npos)
-          << lines[2];
-    }
-  }
+// Front ends add commands of their own (the desktop's screenshot); a single line run
+// alone reports its error without a line number.
+TEST_F(ScriptRunnerTest, RunsFrontEndCommandsAndSingleLines) {
+  ASSERT_TRUE(engine.start("ScriptTest"));
+  std::vector<std::string> heard;
+  FrontEndCommands commands;
+  commands["echo"] = [&heard](Engine& running, std::string_view arguments) -> CommandResult {
+    heard.emplace_back(arguments);
+    if (arguments.empty()) return {{}, "echo needs words"};
+    return {R"({"echo": ")" + std::string(arguments) + R"(", "scene": ")" + running.sceneName() +
+                R"("})",
+            {}};
+  };
+  commands["quiet"] = [](Engine&, std::string_view) { return CommandResult{}; };
+  ScriptRunner runner(engine, out, commands);
+  EXPECT_TRUE(runner.runLine("  echo  two words "));
+  EXPECT_TRUE(runner.runLine("quiet"));
+  EXPECT_TRUE(runner.runLine("# nothing"));
+  EXPECT_FALSE(runner.runLine("echo"));
+  EXPECT_FALSE(runner.runLine("shout"));
+  const std::vector<std::string> expected{
+      R"({"echo": "two words", "scene": "ScriptTest"})",
+      R"({"error": "echo needs words"})",
+      R"({"error": "unknown command \"shout\""})",
+  };
+  EXPECT_EQ(outLines(), expected);
+  EXPECT_EQ(heard, (std::vector<std::string>{"two words", ""}));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Headless script commands.
-#include "app/script_runner.h"
+#include "platform/script_runner.h"
 
 #include <cerrno>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-#include "app/json_out.h"
+#include "platform/json_out.h"
 #include "platform/key_names.h"
 #include "platform/visuals.h"
 
@@ -109,30 +109,33 @@ GameObject* activeObjectNamed(const Scene& scene, std::string_view name) {
 
 }  // namespace
 
-void ScriptServices::quit() {
-  out() << JsonObject().boolean("quit", true).str() << std::endl;
+std::string quitLine() {
+  return JsonObject().boolean("quit", true).str();
 }
 
-void ScriptServices::openUrl(const std::string& url) {
-  out() << JsonObject().text("openUrl", url).str() << std::endl;
+std::string openUrlLine(const std::string& url) {
+  return JsonObject().text("openUrl", url).str();
 }
 
 int ScriptRunner::run(std::istream& input) {
   if (engine_.quitRequested()) return 0;
   std::string line;
   for (int number = 1; std::getline(input, line); ++number) {
-    const std::string_view command = trim(line);
-    if (command.empty() || command.front() == '#') continue;
-    const std::size_t split = std::min(command.find_first_of(kSpaces), command.size());
-    if (const Outcome failure = dispatch(command.substr(0, split), trim(command.substr(split)))) {
-      print(JsonObject()
-                .text("error", "line " + std::to_string(number) + ": " + failure->message)
-                .str());
-      return 1;
-    }
+    if (!runLine(line, number)) return 1;
     if (engine_.quitRequested()) return 0;
   }
   return 0;
+}
+
+bool ScriptRunner::runLine(std::string_view line, std::optional<int> lineNumber) {
+  const std::string_view command = trim(line);
+  if (command.empty() || command.front() == '#') return true;
+  const std::size_t split = std::min(command.find_first_of(kSpaces), command.size());
+  const Outcome failure = dispatch(command.substr(0, split), trim(command.substr(split)));
+  if (!failure) return true;
+  const std::string where = lineNumber ? "line " + std::to_string(*lineNumber) + ": " : "";
+  print(JsonObject().text("error", where + failure->message).str());
+  return false;
 }
 
 ScriptRunner::Outcome ScriptRunner::dispatch(std::string_view command, std::string_view rest) {
@@ -145,7 +148,12 @@ ScriptRunner::Outcome ScriptRunner::dispatch(std::string_view command, std::stri
   if (command == "scene") return reportScene(rest);
   if (command == "settings") return reportSettings(rest);
   if (command == "set") return store(rest);
-  if (command == "screenshot") return takeScreenshot(rest);
+  if (const auto own = commands_.find(command); own != commands_.end()) {
+    const CommandResult result = own->second(engine_, rest);
+    if (!result.failure.empty()) return Failure{result.failure};
+    if (!result.line.empty()) print(result.line);
+    return std::nullopt;
+  }
   return Failure{"unknown command " + inQuotes(command)};
 }
 
@@ -249,25 +257,7 @@ ScriptRunner::Outcome ScriptRunner::store(std::string_view rest) {
 }
 
 void ScriptRunner::print(const std::string& jsonLine) {
-  out_ << jsonLine << std::endl;
-}
-
-ScriptRunner::Outcome ScriptRunner::takeScreenshot(std::string_view rest) {
-  const auto arguments = words(rest);
-  if (arguments.empty() || arguments.size() > 2) return Failure{"screenshot needs FILE [WxH]"};
-  PixelSize size = kDefaultWindowSize;
-  if (arguments.size() == 2) {
-    const auto parsed = parsePixelSize(arguments[1], kMaxScreenshotSide);
-    if (!parsed) return Failure{"screenshot size must be WIDTHxHEIGHT, e.g. 1280x720"};
-    size = *parsed;
-  }
-  if (!screenshot_) return Failure{"screenshots are not available in this run"};
-  const std::string file(arguments[0]);
-  if (const std::string error = screenshot_(engine_, size, file); !error.empty()) {
-    return Failure{error};
-  }
-  print(JsonObject().text("screenshot", file).str());
-  return std::nullopt;
+  out_(jsonLine);
 }
 
 }  // namespace tapgrid

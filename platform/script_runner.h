@@ -1,0 +1,74 @@
+// The headless driver: runs text commands against the engine and answers in JSON lines.
+// Every front end speaks this one language (the desktop's --script, the browser's
+// window.tapgrid.run), so one set of scripts drives both.
+#pragma once
+
+#include <functional>
+#include <istream>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/engine.h"
+
+namespace tapgrid {
+
+// The lines that show what the games asked of the host during a script.
+std::string quitLine();
+std::string openUrlLine(const std::string& url);
+
+// What a command of a front end's own answers: a JSON line to print, or why it failed.
+struct CommandResult {
+  std::string line;     // printed when not empty
+  std::string failure;  // the command failed when not empty
+};
+// A front end's own command (the desktop's `screenshot`): gets the rest of the line.
+using FrontEndCommand = std::function<CommandResult(Engine&, std::string_view arguments)>;
+using FrontEndCommands = std::map<std::string, FrontEndCommand, std::less<>>;
+
+// Receives each answer, one JSON line without its line end.
+using LineSink = std::function<void(const std::string& line)>;
+
+class ScriptRunner {
+ public:
+  ScriptRunner(Engine& engine, LineSink out, FrontEndCommands commands = {})
+      : engine_(engine), out_(std::move(out)), commands_(std::move(commands)) {}
+  // Answers on a stream, flushed line by line. (The browser build uses the sink alone and so
+  // links no streams, which would cost it a fifth of its size.)
+  ScriptRunner(Engine& engine, std::ostream& out, FrontEndCommands commands = {})
+      : ScriptRunner(
+            engine, [&out](const std::string& line) { out << line << std::endl; },
+            std::move(commands)) {}
+
+  // Runs commands until the input ends (0), one fails (1) or the game quits (0).
+  int run(std::istream& input);
+  // Runs one line (blank and `#` lines do nothing). False when it failed, after printing
+  // the error line, whose message starts "line N: " when a line number is given.
+  bool runLine(std::string_view line, std::optional<int> lineNumber = std::nullopt);
+
+ private:
+  struct Failure {
+    std::string message;
+  };
+  using Outcome = std::optional<Failure>;
+
+  Outcome dispatch(std::string_view command, std::string_view rest);
+  Outcome tap(std::string_view rest);
+  Outcome tapAtPoint(std::string_view rest);
+  Outcome key(std::string_view rest);
+  Outcome waitFor(std::string_view rest);
+  Outcome dump(std::string_view rest);
+  Outcome reportScene(std::string_view rest);
+  Outcome reportSettings(std::string_view rest);
+  Outcome store(std::string_view rest);
+  void print(const std::string& jsonLine);
+
+  Engine& engine_;
+  LineSink out_;
+  FrontEndCommands commands_;
+};
+
+}  // namespace tapgrid

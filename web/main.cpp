@@ -1,0 +1,70 @@
+// The functions the page calls: one WebApp, made when the page starts the games.
+#include <emscripten.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "web/web_app.h"
+
+namespace {
+
+std::unique_ptr<tapgrid::WebApp>& app() {
+  static std::unique_ptr<tapgrid::WebApp> instance;
+  return instance;
+}
+
+std::optional<std::string> given(const char* text) {
+  if (text == nullptr || *text == '\0') return std::nullopt;
+  return std::string(text);
+}
+
+}  // namespace
+
+extern "C" {
+
+// Empty texts mean "not given". False when the opening asked for could not be opened and
+// the collection opened instead.
+EMSCRIPTEN_KEEPALIVE int tapgrid_start(const char* game, const char* scene, int seeded,
+                                       unsigned seed) {
+  if (app()) return 1;
+  app() = std::make_unique<tapgrid::WebApp>(seeded != 0 ? std::optional<std::uint32_t>(seed)
+                                                        : std::nullopt);
+  return app()->start({given(game), given(scene)}).empty() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE double tapgrid_frame() {
+  return app() ? app()->frame() : -1.0;
+}
+
+EMSCRIPTEN_KEEPALIVE void tapgrid_resize(int width, int height) {
+  if (app()) app()->resize(width, height);
+}
+
+EMSCRIPTEN_KEEPALIVE void tapgrid_tap(double x, double y) {
+  if (app()) app()->tapAtPixel(static_cast<float>(x), static_cast<float>(y));
+}
+
+EMSCRIPTEN_KEEPALIVE int tapgrid_key(const char* name) {
+  return app() && name != nullptr && app()->key(name) ? 1 : 0;
+}
+
+// The answer stays valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* tapgrid_run(const char* lines) {
+  static std::string answer;
+  answer = app() && lines != nullptr ? app()->run(lines) : std::string();
+  return answer.c_str();
+}
+
+// Every scene name, one a line.
+EMSCRIPTEN_KEEPALIVE const char* tapgrid_scene_names() {
+  static std::string names;
+  names = app() ? app()->sceneNames() : std::string();
+  return names.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int tapgrid_frames_drawn() {
+  return app() ? app()->framesDrawn() : 0;
+}
+
+}  // extern "C"

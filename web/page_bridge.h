@@ -1,0 +1,28 @@
+// What the C++ side asks of the page: the functions of page_bridge.js. Texts are UTF-8,
+// colours 0xRRGGBB, lengths in canvas pixels.
+#pragma once
+
+extern "C" {
+
+void js_begin_frame(int width, int height, int background, int x, int y, int w, int h);
+void js_rounded_box(int x, int y, int w, int h, int radius, int color);
+void js_disc(double centreX, double centreY, double radius, int color);
+void js_glyph(const char* glyph, double centreX, double centreY, int pixelSize, int bold,
+              int color);
+void js_text(const char* text, int x, int baseline, int pixelSize, int bold, int color);
+
+double js_text_width(const char* text, int pixelSize, int bold);
+double js_font_ascent(int pixelSize, int bold);
+double js_font_descent(int pixelSize, int bold);
+
+char* js_storage_read(const char* key, int* length);
+int js_storage_write(const char* key, const char* text);
+void js_storage_remove(const char* key);
+int js_storage_copy(const char* from, const char* to);
+
+void js_open_url(const char* url);
+void js_console_log(const char* line);
+void js_console_warn(const char* line);
+void js_console_error(const char* line);
+
+}  // extern "C"

@@ -1,0 +1,250 @@
+// The page around the games: loads the fonts and the WebAssembly, keeps the canvas at the
+// screen's pixel size, passes taps and keys on, and asks for frames only while something is
+// pending, so a page left alone costs nothing.
+(function () {
+  "use strict";
+
+  const FONT = "TapgridSans";
+  const canvas = document.getElementById("game");
+  const context = canvas.getContext("2d", { alpha: false });
+  const measure = document.createElement("canvas").getContext("2d");
+  const fullscreenButton = document.getElementById("fullscreen");
+  const turnFullscreenButton = document.getElementById("turn-fullscreen");
+  const coarsePointer = window.matchMedia("(pointer: coarse)");
+  let app = null;
+  let frameRequested = false;
+  let timer = 0;
+
+  function fontOf(pixelSize, bold) {
+    return (bold ? "bold " : "") + pixelSize + "px " + FONT + ", sans-serif";
+  }
+
+  function colorOf(packed) {
+    return "#" + packed.toString(16).padStart(6, "0");
+  }
+
+  function fail(error) {
+    console.error("tapgrid: the games could not start:", error);
+    document.getElementById("failed-reason").textContent = String(error && error.message || error);
+    document.body.classList.add("failed");
+  }
+
+  function loadFonts() {
+    const faces = [
+      new FontFace(FONT, "url(fonts/sans.woff2)", { weight: "400" }),
+      new FontFace(FONT, "url(fonts/sans-bold.woff2)", { weight: "700" }),
+    ];
+    return Promise.all(faces.map((face) => face.load())).then((loaded) => {
+      for (const face of loaded) document.fonts.add(face);
+    });
+  }
+
+  // ---- frames: requestAnimationFrame only while a change or a routine is pending ----
+
+  function wake() {
+    if (!app || frameRequested) return;
+    if (timer) {
+      clearTimeout(timer);
+      timer = 0;
+    }
+    frameRequested = true;
+    window.requestAnimationFrame(onFrame);
+  }
+
+  function onFrame() {
+    frameRequested = false;
+    const began = performance.now();
+    const wait = app._tapgrid_frame();
+    if (!document.body.dataset.ready && app._tapgrid_frames_drawn() > 0) {
+      performance.measure("tapgrid-first-paint", { start: began, end: performance.now() });
+      performance.mark("tapgrid-first-frame");
+      document.body.dataset.ready = "true";
+      registerServiceWorker();
+    }
+    if (wait < 0) return;
+    // A routine due soon gets the next frame; a later one a timer first, not idle frames.
+    if (wait <= 16) {
+      wake();
+    } else {
+      timer = setTimeout(() => {
+        timer = 0;
+        wake();
+      }, wait - 4);
+    }
+  }
+
+  // ---- size, orientation and full screen ----
+
+  function isPortrait() {
+    return window.innerHeight > window.innerWidth && coarsePointer.matches;
+  }
+
+  function fit() {
+    document.body.classList.toggle("portrait", isPortrait());
+    const ratio = window.devicePixelRatio || 1;
+    const width = Math.max(1, Math.round(canvas.clientWidth * ratio));
+    const height = Math.max(1, Math.round(canvas.clientHeight * ratio));
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+      context.tapgridFont = null;  // a resized canvas starts from its default state
+    }
+    placeFullscreenButton();
+    if (!app) return;
+    app._tapgrid_resize(width, height);
+    wake();
+  }
+
+  function fullscreenAllowed() {
+    return document.fullscreenEnabled && !window.matchMedia("(display-mode: fullscreen)").matches;
+  }
+
+  // In a bar beside or above the scene, never over it; hidden where there is no room.
+  function placeFullscreenButton() {
+    const size = 44;
+    const width = canvas.clientWidth;
+    const height = canvas.clientHeight;
+    const unit = Math.min(width / 16, height / 9);
+    const side = (width - 16 * unit) / 2;
+    const top = (height - 9 * unit) / 2;
+    const style = fullscreenButton.style;
+    let shown = fullscreenAllowed();
+    if (side >= size) {
+      style.left = width - side / 2 - size / 2 + "px";
+      style.top = "8px";
+    } else if (top >= size) {
+      style.left = width - size - 8 + "px";
+      style.top = top / 2 - size / 2 + "px";
+    } else {
+      shown = false;
+    }
+    fullscreenButton.classList.toggle("shown", shown);
+    turnFullscreenButton.hidden = !(fullscreenAllowed() && screen.orientation && screen.orientation.lock);
+  }
+
+  function toggleFullscreen() {
+    if (document.fullscreenElement) {
+      document.exitFullscreen().catch(() => {});
+      return;
+    }
+    document.documentElement.requestFullscreen({ navigationUI: "hide" })
+      .then(() => screen.orientation && screen.orientation.lock
+        ? screen.orientation.lock("landscape").catch(() => {}) : undefined)
+      .catch(() => {});
+  }
+
+  // ---- input: one engine tap per physical press ----
+
+  function onPointerDown(event) {
+    if (event.pointerType === "mouse" && event.button !== 0) return;
+    // No focus change, no selection, and no compatibility mouse events after a touch.
+    event.preventDefault();
+    const box = canvas.getBoundingClientRect();
+    if (box.width <= 0 || box.height <= 0) return;
+    const x = (event.clientX - box.left) * (canvas.width / box.width);
+    const y = (event.clientY - box.top) * (canvas.height / box.height);
+    app._tapgrid_tap(x, y);
+    window.tapgrid.taps += 1;
+    wake();
+  }
+
+  function onKeyDown(event) {
+    if (event.repeat || event.ctrlKey || event.metaKey || event.altKey) return;
+    if (app.ccall("tapgrid_key", "number", ["string"], [event.key])) {
+      event.preventDefault();
+      wake();
+    }
+  }
+
+  function listen() {
+    canvas.addEventListener("pointerdown", onPointerDown);
+    // Touches must not scroll, zoom or turn into mouse clicks as well.
+    const still = (event) => event.preventDefault();
+    canvas.addEventListener("touchstart", still, { passive: false });
+    document.addEventListener("touchmove", still, { passive: false });
+    document.addEventListener("gesturestart", still);
+    canvas.addEventListener("contextmenu", still);
+    document.addEventListener("dblclick", still);
+    document.addEventListener("keydown", onKeyDown);
+    window.addEventListener("resize", fit);
+    watchPixelRatio();
+    if (window.visualViewport) window.visualViewport.addEventListener("resize", fit);
+    if (screen.orientation) screen.orientation.addEventListener("change", fit);
+    coarsePointer.addEventListener("change", fit);
+    document.addEventListener("fullscreenchange", fit);
+    fullscreenButton.addEventListener("click", toggleFullscreen);
+    turnFullscreenButton.addEventListener("click", toggleFullscreen);
+  }
+
+  // A new pixel ratio (zoom, another screen) need not come with a resize.
+  function watchPixelRatio() {
+    const ratio = window.matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`);
+    ratio.addEventListener("change", () => {
+      fit();
+      watchPixelRatio();
+    }, { once: true });
+  }
+
+  function registerServiceWorker() {
+    if (!("serviceWorker" in navigator) || !window.isSecureContext) return;
+    navigator.serviceWorker.register("sw.js").catch((error) => {
+      console.warn("tapgrid: no offline copy:", error);
+    });
+  }
+
+  // ---- start ----
+
+  function start(module) {
+    app = module;
+    const params = new URLSearchParams(window.location.search);
+    const seed = params.get("seed");
+    const seeded = seed !== null && /^\d{1,10}$/.test(seed) && Number(seed) <= 0xffffffff;
+    // No name is this long; a longer one is as unknown as any other, without a copy of it.
+    const name = (key) => {
+      const value = params.get(key) || "";
+      return value.length <= 200 ? value : "\u0001";
+    };
+    performance.mark("tapgrid-start");
+    app.ccall("tapgrid_start", "number", ["string", "string", "number", "number"],
+              [name("game"), name("scene"), seeded ? 1 : 0, seeded ? Number(seed) : 0]);
+    performance.mark("tapgrid-started");
+    // The same script commands as the desktop's --script, answered with the same JSON lines.
+    window.tapgrid = {
+      // Presses passed to the engine: one for each touch or click, whatever else the
+      // browser makes of it.
+      taps: 0,
+      run(line) {
+        // On the heap, not the stack: a script may be longer than the stack is deep.
+        const text = String(line);
+        const size = app.lengthBytesUTF8(text) + 1;
+        const copy = app._malloc(size);
+        let answer;
+        try {
+          app.stringToUTF8(text, copy, size);
+          answer = app.UTF8ToString(app._tapgrid_run(copy));
+        } finally {
+          app._free(copy);
+        }
+        wake();
+        return answer;
+      },
+      // The names ?scene= takes.
+      scenes() {
+        return app.UTF8ToString(app._tapgrid_scene_names()).split("\n").filter(Boolean);
+      },
+    };
+    listen();
+    fit();
+  }
+
+  fit();
+  Promise.all([
+    createTapgrid({
+      tapgridContext: context,
+      tapgridMeasure: measure,
+      tapgridFont: fontOf,
+      tapgridColor: colorOf,
+    }),
+    loadFonts(),
+  ]).then(([module]) => start(module), fail);
+})();

@@ -1,0 +1,296 @@
+// The page in a phone's browser: loading, touch, keys, saved progress, the turn screen,
+// idling and offline. Debian's Chromium, driven by playwright-core.
+import assert from "node:assert/strict";
+import { after, before, describe, test } from "node:test";
+import {
+  PORTRAIT, object, openPage, pagePoint, phone, run, sceneName, startBrowser, touch, waitFor,
+  waitForScene, waitForSceneChange, waitReady,
+} from "./harness.mjs";
+
+let session;
+before(async () => {
+  session = await startBrowser();
+});
+after(async () => {
+  await session.close();
+});
+
+async function withPhone(viewport, body) {
+  const context = await phone(session, viewport);
+  try {
+    await body(context);
+  } finally {
+    await context.close();
+  }
+}
+
+const landscape = (body) => withPhone(undefined, body);
+
+describe("loading", { timeout: 60000 }, () => {
+  test("the first frame shows with no console error, crisp at the device pixel ratio", () =>
+    landscape(async (context) => {
+      const page = await openPage(context, session);
+      assert.equal(await sceneName(page), "Collection");
+      const size = await page.evaluate(() => {
+        const canvas = document.getElementById("game");
+        return [canvas.width, canvas.height, document.fonts.check("bold 20px TapgridSans")];
+      });
+      assert.deepEqual(size, [844 * 3, 390 * 3, true]);
+      assert.deepEqual(page.problems, []);
+    }));
+
+  test("scripts answer as on the desktop, long or wrong ones included", () =>
+    landscape(async (context) => {
+      const page = await openPage(context, session);
+      assert.deepEqual(await run(page, "scene\nset Probe 7\nsettings"),
+                       [{ scene: "Collection" }, { Probe: 7 }]);
+      assert.deepEqual(await run(page, "jump\nscene"), [{ error: "unknown command \"jump\"" }]);
+      const long = await run(page, "# " + "x".repeat(8 << 20) + "\nscene");
+      assert.deepEqual(long, [{ scene: "Collection" }]);
+      assert.deepEqual(page.problems, []);
+    }));
+
+  test("an unknown opening, however long, opens the collection with a warning", () =>
+    landscape(async (context) => {
+      for (const query of ["?scene=Nowhere", "?game=chess", `?scene=${"S".repeat(1500000)}`]) {
+        const page = await openPage(context, session, query);
+        assert.equal(await sceneName(page), "Collection", query.slice(0, 20));
+        assert.ok(page.warnings.some((w) => /opening the collection/.test(w)), page.warnings);
+        assert.deepEqual(page.problems, []);
+        await page.close();
+      }
+    }));
+
+  test("the canvas follows the window's size", () =>
+    landscape(async (context) => {
+      const page = await openPage(context, session);
+      await page.setViewportSize({ width: 700, height: 350 });
+      await waitFor(page, () => page.evaluate(() => document.getElementById("game").width === 2100),
+                    "the canvas to resize");
+      assert.deepEqual(page.problems, []);
+    }));
+
+  test("the corner button takes the page to full screen and back", () =>
+    landscape(async (context) => {
+      const page = await openPage(context, session);
+      await page.locator("#fullscreen").tap();
+      await waitFor(page, () => page.evaluate(() => document.fullscreenElement !== null),
+                    "full screen");
+      await page.locator("#fullscreen").tap();
+      await waitFor(page, () => page.evaluate(() => document.fullscreenElement === null),
+                    "the page again");
+      assert.deepEqual(page.problems, []);
+    }));
+
+  test("portrait shows the turn screen instead of a tiny scene", () =>
+    withPhone(PORTRAIT, async (context) => {
+      const page = await openPage(context, session);
+      assert.ok(await page.locator("#turn").isVisible());
+      assert.equal(await page.locator("#stage").evaluate((e) => getComputedStyle(e).visibility),
+                   "hidden");
+      await page.setViewportSize({ width: 844, height: 390 });
+      await waitFor(page, async () => !(await page.locator("#turn").isVisible()), "landscape");
+      assert.deepEqual(page.problems, []);
+    }));
+});
+
+describe("touch", { timeout: 60000 }, () => {
+  // Tic-tac-toe chooses the opponent and the board size on its menu before the match.
+  const wayToPlay = { Button_TicTacToe: ["Button_Play", "Button_Friend", "Button_Size_3"] };
+
+  test("each game's collection button opens its landing screen, and Play its play scene", () =>
+    landscape(async (context) => {
+      const page = await openPage(context, session);
+      const buttons = (await run(page, "dump")).filter((o) => /^Button_/.test(o.name) && o.active);
+      assert.ok(buttons.length >= 5, "the collection lists the games");
+      let opened = 0;
+      for (const button of buttons) {
+        await page.goto(`${session.origin}/`);
+        await waitReady(page);
+        await touch(page, button.name);
+        const landing = await waitForSceneChange(page, "Collection", 1500).catch(() => null);
+        if (landing === null) {
+          // A game still to come says so and stays.
+          assert.match((await object(page, "Label_Status")).text, /not built yet/, button.name);
+          continue;
+        }
+        for (const step of wayToPlay[button.name] || ["Button_Play"]) {
+          await waitFor(page, async () => (await object(page, step)).active, step);
+          await touch(page, step);
+        }
+        const play = await waitForSceneChange(page, landing);
+        assert.notEqual(play, "Collection", `${button.name}: Play opens the play scene`);
+        opened += 1;
+      }
+      assert.ok(opened >= 1);
+      assert.deepEqual(page.problems, []);
+    }));
+
+  test("one Sudoku entry by touch counts one move, not two", () =>
+    landscape(async (context) => {
+      const page = await openPage(context, session, "?scene=SudokuScene");
+      const cells = (await run(page, "dump")).filter((o) => /^Cell_\d_\d_Digit$/.test(o.name));
+      const empty = cells.find((cell) => cell.picture === null);
+      await touch(page, empty.name.replace(/_Digit$/, ""));
+      await waitFor(page, async () => (await object(page, "Option_5")).active, "the picker");
+      await touch(page, "Option_5");
+      await waitFor(page, async () => (await object(page, empty.name)).picture !== null,
+                    "the digit in the cell");
+      // Late compatibility mouse events would tap again once the press has ended.
+      await page.waitForTimeout(400);
+      assert.equal((await object(page, "Label_Moves")).text, "Moves : 1");
+      assert.equal(await page.evaluate(() => window.tapgrid.taps), 2);
+      assert.deepEqual(page.problems, []);
+    }));
+
+  test("a mouse click is one tap too", async () => {
+    const context = await session.browser.newContext({ viewport: { width: 1280, height: 720 } });
+    try {
+      const page = await openPage(context, session, "?game=sudoku");
+      const play = await object(page, "Button_Play");
+      const point = await pagePoint(page, play.pos[0], play.pos[1]);
+      await page.mouse.click(point.x, point.y, { button: "right" });
+      await page.mouse.click(point.x, point.y);
+      await waitForScene(page, "SudokuScene");
+      assert.equal(await page.evaluate(() => window.tapgrid.taps), 1);
+      assert.deepEqual(page.problems, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  test("a digit key fills the chosen cell, as on the desktop", () =>
+    landscape(async (context) => {
+      const page = await openPage(context, session, "?scene=SudokuScene");
+      const cells = (await run(page, "dump")).filter((o) => /^Cell_\d_\d_Digit$/.test(o.name));
+      const empty = cells.find((cell) => cell.picture === null);
+      await touch(page, empty.name.replace(/_Digit$/, ""));
+      await waitFor(page, async () => (await object(page, "Option_7")).active, "the picker");
+      await page.keyboard.press("7");
+      await waitFor(page, async () => (await object(page, empty.name)).picture !== null,
+                    "the digit in the cell");
+      assert.equal((await object(page, "Label_Moves")).text, "Moves : 1");
+    }));
+
+  test("quitting from a landing screen returns to the collection", () =>
+    landscape(async (context) => {
+      const page = await openPage(context, session, "?game=sudoku");
+      assert.equal(await sceneName(page), "SudokuLanding");
+      await touch(page, "Button_Exit");
+      await waitForScene(page, "Collection");
+      assert.deepEqual(page.problems, []);
+    }));
+});
+
+describe("services", { timeout: 60000 }, () => {
+  test("a store page opens in a new tab that gets no handle on the games", () =>
+    landscape(async (context) => {
+      const page = await openPage(context, session, "?scene=MoreGames");
+      const [tab] = await Promise.all([context.waitForEvent("page"), touch(page, "Button_Orvik")]);
+      await waitFor(page, async () => context.refused.length > 0, "the store page's request");
+      assert.match(context.refused[0], /^https:\/\/[^/]+\/.*orvik/);
+      assert.equal(await tab.evaluate(() => window.opener), null);
+      assert.equal(await sceneName(page), "MoreGames");
+      assert.deepEqual(page.problems, []);
+    }));
+
+  test("scripts see the store address as the desktop's scripts do", () =>
+    landscape(async (context) => {
+      const page = await openPage(context, session, "?scene=MoreGames");
+      const tabs = [];
+      context.on("page", (tab) => tabs.push(tab));
+      const lines = await run(page, "tap Button_Tellvoro\nwait 1");
+      assert.equal(lines.length, 1);
+      assert.match(lines[0].openUrl, /^https:\/\/.*tellvoro/);
+      await waitFor(page, async () => tabs.length === 1, "the new tab");
+    }));
+});
+
+describe("saved progress", { timeout: 60000 }, () => {
+  test("the level reached with Next survives a reload", () =>
+    landscape(async (context) => {
+      const page = await openPage(context, session, "?scene=SudokuScene");
+      assert.equal((await object(page, "Label_Level")).text, "Level : 1");
+      await touch(page, "Button_Next");
+      await waitFor(page, async () => (await object(page, "Label_Level")).text === "Level : 2",
+                    "level 2");
+      await page.reload();
+      await waitReady(page);
+      assert.equal((await object(page, "Label_Level")).text, "Level : 2");
+      assert.equal((await run(page, "settings"))[0].SudokuLevel, 1);
+    }));
+
+  test("a stored text that does not parse is kept aside and play starts afresh", () =>
+    landscape(async (context) => {
+      const page = await openPage(context, session, "?scene=SudokuScene");
+      await page.evaluate(() => localStorage.setItem("tapgrid.settings", "SudokuLevel = lots"));
+      await page.reload();
+      await waitReady(page);
+      assert.equal((await object(page, "Label_Level")).text, "Level : 1");
+      assert.equal(await page.evaluate(() => localStorage.getItem("tapgrid.settings.corrupt")),
+                   "SudokuLevel = lots");
+      assert.ok(page.warnings.some((w) => w.includes("tapgrid.settings.corrupt")), page.warnings);
+      assert.deepEqual(page.problems, []);
+    }));
+
+  test("with storage switched off the games still play, and say progress is not kept", () =>
+    landscape(async (context) => {
+      await context.addInitScript(() => {
+        Object.defineProperty(window, "localStorage", {
+          get() {
+            throw new DOMException("storage is switched off", "SecurityError");
+          },
+        });
+      });
+      const page = await openPage(context, session, "?scene=SudokuScene");
+      await touch(page, "Button_Next");
+      await waitFor(page, async () => (await object(page, "Label_Level")).text === "Level : 2",
+                    "level 2");
+      assert.ok(page.warnings.some((w) => w.includes("refused to save")), page.warnings);
+      assert.deepEqual(page.problems, []);
+    }));
+});
+
+describe("idle, installing and offline", { timeout: 60000 }, () => {
+  test("an idle page requests no animation frames for 5 s", () =>
+    landscape(async (context) => {
+      const page = await openPage(context, session, "?scene=SudokuScene");
+      await page.waitForTimeout(1000);
+      const frames = await page.evaluate(() => new Promise((done) => {
+        let count = 0;
+        const request = window.requestAnimationFrame.bind(window);
+        window.requestAnimationFrame = (callback) => {
+          count += 1;
+          return request(callback);
+        };
+        setTimeout(() => done(count), 5000);
+      }));
+      assert.equal(frames, 0);
+    }));
+
+  test("the manifest reads cleanly and the page is installable", () =>
+    landscape(async (context) => {
+      const page = await openPage(context, session);
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
+                                 { timeout: 10000 });
+      const browser = await context.newCDPSession(page);
+      const manifest = await browser.send("Page.getAppManifest");
+      assert.deepEqual(manifest.errors, []);
+      const { installabilityErrors } = await browser.send("Page.getInstallabilityErrors");
+      // The test browser's contexts are private windows, where nothing installs.
+      assert.deepEqual(installabilityErrors.map((e) => e.errorId).filter((id) => id !== "in-incognito"),
+                       []);
+    }));
+
+  test("after the first visit the page opens offline", () =>
+    landscape(async (context) => {
+      const page = await openPage(context, session);
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
+                                 { timeout: 10000 });
+      await context.setOffline(true);
+      await page.reload();
+      await waitReady(page);
+      assert.equal(await sceneName(page), "Collection");
+      assert.deepEqual(page.problems, []);
+    }));
+});

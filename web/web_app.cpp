@@ -1,0 +1,109 @@
+// The page's run of the collection.
+#include "web/web_app.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <memory>
+#include <string_view>
+
+#include "collection/collection.h"
+#include "platform/key_names.h"
+#include "platform/script_runner.h"
+#include "platform/viewport.h"
+#include "web/page_bridge.h"
+
+namespace tapgrid {
+
+namespace {
+
+void warn(const std::string& line) {
+  js_console_warn(("tapgrid: " + line).c_str());
+}
+
+}  // namespace
+
+WebApp::WebApp(std::optional<std::uint32_t> seed)
+    : services_([this] { session_.engine().loadScene(kCollectionScene); }),
+      session_(std::make_unique<BrowserSettingsStore>(storage_, warn), services_, seed),
+      lastClockMs_(emscripten_get_now()) {}
+
+std::string WebApp::start(const Opening& opening) {
+  // A name taken twice is a fault of the build: loud, but the games that work still play.
+  for (const std::string& problem : session_.registrationProblems()) {
+    js_console_error(("tapgrid: " + problem).c_str());
+  }
+  std::string error = session_.open(opening);
+  if (!error.empty()) {
+    warn(error + "; opening the collection");
+    session_.open({});
+  }
+  redraw_ = true;
+  return error;
+}
+
+void WebApp::advanceClock() {
+  const double now = emscripten_get_now();
+  const double elapsed = std::max(now - lastClockMs_, 0.0);
+  lastClockMs_ = now;
+  session_.engine().advance(elapsed / 1000.0);
+}
+
+double WebApp::frame() {
+  advanceClock();
+  Engine& engine = session_.engine();
+  if ((redraw_ || engine.revision() != drawnRevision_) && width_ > 0 && height_ > 0) {
+    drawnRevision_ = engine.revision();
+    redraw_ = false;
+    painter_.paint(
+        resolvePaintList(engine.drawList(), engine.looks(), Viewport(width_, height_), metrics_));
+    ++framesDrawn_;
+  }
+  const std::optional<double> due = engine.nextDeadline();
+  if (!due) return -1.0;
+  return std::max(*due - engine.now(), 0.0) * 1000.0;
+}
+
+void WebApp::resize(int width, int height) {
+  width_ = std::max(width, 0);
+  height_ = std::max(height, 0);
+  redraw_ = true;
+}
+
+void WebApp::tapAtPixel(float x, float y) {
+  if (width_ <= 0 || height_ <= 0) return;
+  advanceClock();
+  if (const auto point = Viewport(width_, height_).toScene(x, y)) {
+    session_.engine().tapAt(point->x, point->y);
+  }
+}
+
+bool WebApp::key(const std::string& name) {
+  if (!isKeyName(name)) return false;
+  advanceClock();
+  return session_.engine().keyPress(name);
+}
+
+std::string WebApp::run(const std::string& lines) {
+  advanceClock();
+  std::string out;
+  services_.setScriptOutput(&out);
+  ScriptRunner runner(session_.engine(),
+                      [&out](const std::string& line) { out.append(line).append("\n"); });
+  std::string_view rest = lines;
+  while (!rest.empty()) {
+    const std::size_t end = std::min(rest.find('\n'), rest.size());
+    if (!runner.runLine(rest.substr(0, end))) break;
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
+  services_.setScriptOutput(nullptr);
+  return out;
+}
+
+std::string WebApp::sceneNames() {
+  std::string names;
+  for (const std::string& name : session_.engine().sceneNames()) names += name + "\n";
+  return names;
+}
+
+}  // namespace tapgrid

@@ -1,0 +1,59 @@
+// The games in the page: the session, its clock, taps and keys from the page, frames painted
+// on the canvas, and script lines from automation.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "collection/session.h"
+#include "web/browser_settings_store.h"
+#include "web/canvas_painter.h"
+#include "web/canvas_text_metrics.h"
+#include "web/local_storage.h"
+#include "web/web_services.h"
+
+namespace tapgrid {
+
+class WebApp {
+ public:
+  explicit WebApp(std::optional<std::uint32_t> seed);
+
+  // Opens the first scene, or the collection when the one asked for is unknown; "" or why.
+  std::string start(const Opening& opening);
+
+  // Paints when anything changed since the last frame. Returns the milliseconds until the
+  // next routine is due, or a negative number when nothing waits.
+  double frame();
+  // The canvas size in device pixels.
+  void resize(int width, int height);
+  // A press at a canvas point in device pixels; nothing happens in the bars.
+  void tapAtPixel(float x, float y);
+  // True when a component used the key.
+  bool key(const std::string& name);
+  // Runs script lines (separated by newlines, stopping at the first that fails) and returns
+  // their JSON lines.
+  std::string run(const std::string& lines);
+
+  int framesDrawn() const { return framesDrawn_; }
+  // One a line.
+  std::string sceneNames();
+
+ private:
+  // Game time follows the page's clock; every event first catches up with it.
+  void advanceClock();
+
+  LocalStorage storage_;
+  WebServices services_;
+  Session session_;
+  CanvasTextMetrics metrics_;
+  CanvasPainter painter_;
+  double lastClockMs_;
+  int width_ = 0;
+  int height_ = 0;
+  bool redraw_ = true;
+  std::uint64_t drawnRevision_ = 0;
+  int framesDrawn_ = 0;
+};
+
+}  // namespace tapgrid

@@ -1,0 +1,12 @@
+# Fills the service worker template: -DSITE= -DFILES= (relative to SITE) -DTEMPLATE= -DOUTPUT=
+set(hashes "")
+set(list "")
+foreach(file IN LISTS FILES)
+  file(SHA256 "${SITE}/${file}" hash)
+  string(APPEND hashes "${hash}")
+  string(APPEND list "  \"./${file}\",\n")
+endforeach()
+string(SHA256 version "${hashes}")
+string(SUBSTRING "${version}" 0 16 TAPGRID_CACHE_VERSION)
+set(TAPGRID_CACHED_FILES "${list}")
+configure_file("${TEMPLATE}" "${OUTPUT}" @ONLY)
