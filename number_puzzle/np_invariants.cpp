@@ -74,6 +74,11 @@ std::vector<std::string> checkInvariants(const Scene& scene) {
     problems.push_back("the board does not hold each tile once and one hole, or cannot be solved");
   }
   checkCells(*grid, problems);
+  // The count rises on a slide, by one, and on nothing else.
+  if (manager->getTotalMoves() != grid->slidesMade()) {
+    problems.push_back("the move count " + std::to_string(manager->getTotalMoves()) +
+                       " is not the " + std::to_string(grid->slidesMade()) + " slides made");
+  }
   if (textOf(scene.find("Label_Level")) != "Level : " + std::to_string(level)) {
     problems.push_back("the level label is not the level");
   }

@@ -43,7 +43,10 @@ void NP_MainGrid::fillValue(int /*boardSize*/) {
 
 std::optional<MyPosTuple> NP_MainGrid::isValidMove(const MyPosTuple& pos, int /*boardSize*/) {
   const std::optional<MyPosTuple> target = emptyNeighbour(values, pos);
-  if (target) swapValues(pos, *target);
+  if (target) {
+    swapValues(pos, *target);
+    ++slides;
+  }
   return target;
 }
 

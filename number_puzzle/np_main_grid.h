@@ -30,6 +30,9 @@ class NP_MainGrid final : public Component {
     return myGridElementArr;
   }
   const TileGrid& getValues() const { return values; }
+  // Slides made on this board since it was built; a new deal keeps the count, as the
+  // move count does.
+  std::int32_t slidesMade() const { return slides; }
 
   Template gridElement;  // the cell view, set by the scene
 
@@ -42,6 +45,7 @@ class NP_MainGrid final : public Component {
   std::vector<std::vector<NP_GridElement*>> myGridElementArr;  // [row][column]
   GameObject* gameManager = nullptr;
   TileGrid values;
+  std::int32_t slides = 0;
 };
 
 }  // namespace tapgrid::number_puzzle

@@ -80,6 +80,14 @@ TEST_F(NumberPuzzleSoakTest, TheCheckReportsABoardThatBrokeTheRules) {
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_EQ(problems.front(), "the move label is not the move count");
 
+  // A slide the manager did not count: the move count no longer follows the slides.
+  ASSERT_TRUE(engine.start(kPlayScene));
+  auto& fresh = *object("Board").getComponent<NP_MainGrid>();
+  ASSERT_TRUE(fresh.isValidMove(slidable(), manager().getBoardSize()));
+  problems = checkInvariants(*engine.scene());
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems.front(), "the move count 0 is not the 1 slides made");
+
   ASSERT_TRUE(engine.start(kLandingScene));
   EXPECT_TRUE(checkInvariants(*engine.scene()).empty()) << "only the play scene is checked";
 }
