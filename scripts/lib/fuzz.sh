@@ -29,7 +29,7 @@ fuzz_one() {
     / cov: / { for (i = 1; i < NF; ++i) { if ($i == "cov:") cov = $(i + 1); if ($i == "ft:") ft = $(i + 1) } }
     /stat::number_of_executed_units/ { runs = $2 }
     /stat::average_exec_per_sec/ { rate = $2 }
-    END { printf "%-14s %6ss %12s runs %9s exec/s  cov %6s  ft %6s  %s\n", target, seconds,
+    END { printf "%-18s %6ss %12s runs %9s exec/s  cov %6s  ft %6s  %s\n", target, seconds,
           runs, rate, cov, ft, status == 0 ? "0 findings" : "FINDING (see build/fuzz/findings)" }' "$log"
   [ "$status" -eq 0 ] || tail -n 30 "$log" >&2
   rm -rf "$scratch" "$log"
