@@ -3,6 +3,7 @@
 
 #include "framework/info_panel.h"
 #include "magic_square/scenes.h"
+#include "platform/color_text.h"
 #include "platform/game_context.h"
 
 namespace tapgrid::magic_square {
@@ -39,7 +40,7 @@ void MS_Title::start() {
 }
 
 std::string MS_Title::createColorfulString(const std::string& text, const std::string& color) {
-  return "<color=" + color + ">" + text + "</color>";
+  return colorTagged(text, color);
 }
 
 }  // namespace tapgrid::magic_square

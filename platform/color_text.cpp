@@ -73,4 +73,11 @@ std::vector<TextRun> parseColorTags(std::string_view text, Rgb baseColor) {
   return runs;
 }
 
+std::string colorTagged(std::string_view text, std::string_view color) {
+  std::string tagged;
+  tagged.reserve(text.size() + color.size() + 16);
+  tagged.append(kOpen).append(color).append(">").append(text).append("</color>");
+  return tagged;
+}
+
 }  // namespace tapgrid

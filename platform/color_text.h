@@ -1,4 +1,4 @@
-// Colour names and the parser of inline <color=name>…</color> mark-up.
+// Colour names, and the writer and parser of inline <color=name>…</color> mark-up.
 #pragma once
 
 #include <cstdint>
@@ -28,5 +28,8 @@ struct TextRun {
 // Splits marked-up text into coloured runs. An unknown colour name keeps the colour
 // around it; text whose tags do not balance comes back as written, in the base colour.
 std::vector<TextRun> parseColorTags(std::string_view text, Rgb baseColor);
+
+// `text` wrapped in the mark-up that shows it in `color`: "<color=red>X</color>".
+std::string colorTagged(std::string_view text, std::string_view color);
 
 }  // namespace tapgrid

@@ -7,8 +7,8 @@
 
 #include "framework/scene_kit.h"
 #include "framework/screens.h"
+#include "platform/color_text.h"
 #include "tic_tac_toe/ttt_button.h"
-#include "tic_tac_toe/ttt_colorful_string.h"
 #include "tic_tac_toe/ttt_constants.h"
 #include "tic_tac_toe/ttt_game_info.h"
 #include "tic_tac_toe/ttt_invariants.h"
@@ -164,9 +164,9 @@ void addEmblem(Scene& scene, float centreY) {
     if (mark.empty()) continue;
     const bool line = i % 4 == 0;  // the main diagonal
     addLabel(scene, name + "_Symbol",
-             colorful(mark, line          ? "red"
-                            : mark == "X" ? "black"
-                                          : "blue"),
+             colorTagged(mark, line          ? "red"
+                               : mark == "X" ? "black"
+                                             : "blue"),
              {0.0f, 0.0f, 1.0f, 1.0f, -0.01f}, textStyle(0.75f, kInk, TextAlign::Centre, true),
              &tile);
   }

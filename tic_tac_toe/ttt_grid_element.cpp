@@ -1,8 +1,8 @@
 // One tic-tac-toe cell.
 #include "tic_tac_toe/ttt_grid_element.h"
 
+#include "platform/color_text.h"
 #include "platform/visuals.h"
-#include "tic_tac_toe/ttt_colorful_string.h"
 #include "tic_tac_toe/ttt_constants.h"
 #include "tic_tac_toe/ttt_manager.h"
 
@@ -37,7 +37,7 @@ void TTT_GridElement::setMySymbol() {
 void TTT_GridElement::setForWinStreak() {
   const TTT_Manager* manager = controllerOf<TTT_Manager>(gameManager);
   if (manager == nullptr || getIsClickable()) return;
-  showText(colorful(manager->getPlayerSymbolWithoutColor(myVal), "red"));
+  showText(colorTagged(manager->getPlayerSymbolWithoutColor(myVal), "red"));
 }
 
 bool TTT_GridElement::acceptsTap() const {

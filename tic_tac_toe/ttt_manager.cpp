@@ -2,8 +2,8 @@
 #include "tic_tac_toe/ttt_manager.h"
 
 #include "framework/manager_lookup.h"
+#include "platform/color_text.h"
 #include "platform/game_context.h"
-#include "tic_tac_toe/ttt_colorful_string.h"
 #include "tic_tac_toe/ttt_progress.h"
 #include "tic_tac_toe/ttt_scene_names.h"
 
@@ -148,7 +148,7 @@ std::string TTT_Manager::getPlayerSymbol(std::int32_t turn) const {
 }
 
 std::string TTT_Manager::createColorfulString(const std::string& text, const std::string& color) {
-  return colorful(text, color);
+  return colorTagged(text, color);
 }
 
 std::string TTT_Manager::getTurnString() const {

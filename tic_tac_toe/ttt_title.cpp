@@ -2,8 +2,8 @@
 #include "tic_tac_toe/ttt_title.h"
 
 #include "framework/info_panel.h"
+#include "platform/color_text.h"
 #include "platform/game_object.h"
-#include "tic_tac_toe/ttt_colorful_string.h"
 
 namespace tapgrid::tic_tac_toe {
 
@@ -13,7 +13,7 @@ void TTT_Title::start() {
 }
 
 std::string TTT_Title::createColorfulString(const std::string& text, const std::string& color) {
-  return colorful(text, color);
+  return colorTagged(text, color);
 }
 
 }  // namespace tapgrid::tic_tac_toe

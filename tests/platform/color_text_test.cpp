@@ -1,4 +1,4 @@
-// Inline colour mark-up: runs and colours, and mark-up that does not balance.
+// Inline colour mark-up: runs and colours, mark-up that does not balance, and the writer.
 #include "platform/color_text.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +58,13 @@ INSTANTIATE_TEST_SUITE_P(
         MarkupCase{"LessThanInsideTag", "<color=red>a<b</color>", {{"a<b", kRed}}},
         MarkupCase{"EmptyTagPair", "x<color=red></color>y", {{"xy", kBase}}}),
     [](const ::testing::TestParamInfo<MarkupCase>& info) { return info.param.what; });
+
+TEST(ColorTaggedTest, WritesWhatTheParserReadsBack) {
+  EXPECT_EQ(colorTagged("O", "blue"), "<color=blue>O</color>");
+  EXPECT_EQ(
+      parseColorTags(colorTagged("X's Turn", "red") + " then " + colorTagged("O", "blue"), kBase),
+      (std::vector<TextRun>{{"X's Turn", kRed}, {" then ", kBase}, {"O", kBlue}}));
+}
 
 TEST(NamedColorTest, KnownNamesOnly) {
   EXPECT_TRUE(namedColor("white").has_value());
