@@ -143,7 +143,7 @@ SideColumnObjects buildSideColumn(Scene& scene, const SideColumn& column) {
   // Without a tip the message view takes the bottom and the buttons get its room.
   const float messageY = tip ? -2.75f : -3.95f;
   addButtons(scene, column, infoBottom - 0.35f, messageY + 0.75f + 0.45f, built);
-  built.messageView = &addMessageView(scene, column, messageY);
+  if (column.withMessageView) built.messageView = &addMessageView(scene, column, messageY);
   if (tip) {
     addLabel(scene, "Label_Tip", column.tip, {column.x, -4.25f, column.width, 0.6f},
              textStyle(0.6f, kMutedInk, TextAlign::Left));

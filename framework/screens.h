@@ -76,6 +76,8 @@ struct SideColumn {
   std::string tip;  // optional line at the bottom
   // Adds the message view's component; a plain MessageView when empty.
   std::function<MessageView&(GameObject&)> messageView;
+  // A game that shows results its own way keeps the room and builds no message view.
+  bool withMessageView = true;
 };
 
 struct SideColumnObjects {
@@ -83,7 +85,7 @@ struct SideColumnObjects {
   GameObject* infoPanel = nullptr;
   std::vector<GameObject*> labels;    // in the order described
   std::vector<GameObject*> buttons;   // in the order described
-  GameObject* messageView = nullptr;  // "MessageView", hidden until a result is shown
+  GameObject* messageView = nullptr;  // "MessageView", hidden until a result is shown; or none
 };
 SideColumnObjects buildSideColumn(Scene& scene, const SideColumn& column);
 

@@ -92,6 +92,8 @@ SideColumn sideColumn() {
   };
   column.buttonColumns = 3;
   column.tip = "A whole row, column or diagonal wins.";
+  // The match shows its own result panel where the message would stand.
+  column.withMessageView = false;
   return column;
 }
 
@@ -139,8 +141,6 @@ void buildMatch(Scene& scene) {
   info.player1 = column.labels[2];
   info.player2 = column.labels[3];
   controller.gameInfo = &info;
-  // The match shows its own result panel in place of the column's message view.
-  scene.destroy(*column.messageView);
   controller.messageBg = &addMatchResult(scene);
   manager.addComponent<TTT_KeyShortcuts>(matchKeys(grid, *column.buttons[0]));
 }
