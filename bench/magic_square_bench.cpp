@@ -9,6 +9,7 @@
 #include "magic_square/ms_solution.h"
 #include "magic_square/scenes.h"
 #include "platform/engine.h"
+#include "platform/services.h"
 
 namespace {
 
@@ -16,14 +17,6 @@ using namespace tapgrid;
 using namespace tapgrid::magic_square;
 
 // Drops every line, so long runs do not grow a log.
-class QuietServices final : public Services {
- public:
-  void quit() override {}
-  void openUrl(const std::string&) override {}
-  void debugLog(const std::string&) override {}
-  void standardOutput(const std::string&) override {}
-};
-
 struct MagicSquareEngine {
   MagicSquareEngine() {
     registerAllScenes(engine);

@@ -10,6 +10,7 @@
 #include "n_queens/queen_board.h"
 #include "n_queens/scenes.h"
 #include "platform/engine.h"
+#include "platform/services.h"
 
 namespace {
 
@@ -20,14 +21,6 @@ using n_queens::QueenArray;
 constexpr int kLargest = 20;
 
 // Drops every line, so long runs do not grow a log.
-class QuietServices final : public Services {
- public:
-  void quit() override {}
-  void openUrl(const std::string&) override {}
-  void debugLog(const std::string&) override {}
-  void standardOutput(const std::string&) override {}
-};
-
 struct QueensEngine {
   explicit QueensEngine(int storedLevel) {
     registerModule(engine, n_queens::gameModule());

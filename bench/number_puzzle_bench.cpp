@@ -6,6 +6,7 @@
 #include "number_puzzle/np_rules.h"
 #include "number_puzzle/scenes.h"
 #include "platform/engine.h"
+#include "platform/services.h"
 
 namespace {
 
@@ -13,14 +14,6 @@ using namespace tapgrid;
 using namespace tapgrid::number_puzzle;
 
 constexpr int kLargestLevel = 6;  // 9 x 9
-
-class QuietServices final : public Services {
- public:
-  void quit() override {}
-  void openUrl(const std::string&) override {}
-  void debugLog(const std::string&) override {}
-  void standardOutput(const std::string&) override {}
-};
 
 struct PuzzleEngine {
   PuzzleEngine() {

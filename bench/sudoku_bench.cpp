@@ -4,6 +4,7 @@
 
 #include "platform/engine.h"
 #include "platform/paint_list.h"
+#include "platform/services.h"
 #include "sudoku/scenes.h"
 #include "sudoku/sudoku_manager.h"
 
@@ -12,14 +13,6 @@ namespace {
 using namespace tapgrid;
 
 // Drops every line, so long runs do not grow a log.
-class QuietServices final : public Services {
- public:
-  void quit() override {}
-  void openUrl(const std::string&) override {}
-  void debugLog(const std::string&) override {}
-  void standardOutput(const std::string&) override {}
-};
-
 struct SudokuEngine {
   SudokuEngine() { registerModule(engine, sudoku::gameModule()); }
   sudoku::SudokuManager& manager() const {

@@ -4,6 +4,7 @@
 
 #include "framework/game_module.h"
 #include "platform/engine.h"
+#include "platform/services.h"
 #include "tic_tac_toe/scenes.h"
 #include "tic_tac_toe/ttt_rules.h"
 
@@ -57,14 +58,6 @@ void BM_WinTest7x7(benchmark::State& state) {
 BENCHMARK(BM_WinTest7x7);
 
 // Drops every line, so long runs do not grow a log.
-class QuietServices final : public Services {
- public:
-  void quit() override {}
-  void openUrl(const std::string&) override {}
-  void debugLog(const std::string&) override {}
-  void standardOutput(const std::string&) override {}
-};
-
 void BM_StartMatch7x7(benchmark::State& state) {
   MemorySettingsStore settings;
   QuietServices services;

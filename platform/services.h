@@ -23,6 +23,16 @@ class Services {
   virtual void standardOutput(const std::string& line) = 0;
 };
 
+// Drops everything: for runs that only watch the engine (benchmarks, the monkey), where
+// quitting is seen through the engine itself.
+class QuietServices final : public Services {
+ public:
+  void quit() override {}
+  void openUrl(const std::string&) override {}
+  void debugLog(const std::string&) override {}
+  void standardOutput(const std::string&) override {}
+};
+
 // Keeps every log line, output line and request in memory, for tests.
 // Front ends implement Services themselves.
 class RecordingServices : public Services {

@@ -12,6 +12,7 @@
 
 #include "framework/game_module.h"
 #include "platform/engine.h"
+#include "platform/services.h"
 
 namespace tapgrid::soak {
 
@@ -32,15 +33,6 @@ struct SoakReport {
   std::vector<std::string> scenesMissed;   // registered but never seen
   long failureCount = 0;
   std::vector<SoakFailure> failures;  // the first few in full
-};
-
-// Drops what the games say; quitting is seen through the engine.
-class SilentServices final : public Services {
- public:
-  void quit() override {}
-  void openUrl(const std::string&) override {}
-  void debugLog(const std::string&) override {}
-  void standardOutput(const std::string&) override {}
 };
 
 // Opens each program start in the full log, followed by the name of the first scene.
@@ -95,7 +87,7 @@ class Monkey {
   RandomSource choices_;
   RandomSource gameRandom_;
   MemorySettingsStore settings_;
-  SilentServices services_;
+  QuietServices services_;
   std::unique_ptr<Engine> engine_;
 
   long eventNumber_ = 0;
