@@ -1,21 +1,24 @@
 # Running the libFuzzer targets (preset fuzz), shared by scripts/fuzz and scripts/test.
 # Sourced after setup.sh, not run.
 
-fuzz_targets=(settings_text grid_codec script command_line sudoku_keys magic_square_entry)
+# The targets are those fuzz/CMakeLists.txt lists, which it writes to targets.txt.
+fuzz_bin="$repo_root/build/fuzz/fuzz"
 
 # build_fuzz_targets: configures the fuzz preset (clang 14) and builds every target.
 build_fuzz_targets() {
-  local names=()
-  local target
-  for target in "${fuzz_targets[@]}"; do names+=("fuzz_$target"); done
-  configure_and_build fuzz "${names[@]}"
+  configure_and_build fuzz tapgrid_fuzz_targets
+}
+
+# fuzz_target_names: one name a line, as the last configure wrote them.
+fuzz_target_names() {
+  [ -f "$fuzz_bin/targets.txt" ] && grep -v '^$' "$fuzz_bin/targets.txt"
 }
 
 # fuzz_one TARGET SECONDS: fuzzes from the seed corpus; new inputs go to a scratch folder,
 # findings to build/fuzz/findings/. Prints one line of figures; non-zero on a finding.
 fuzz_one() {
   local target="$1" seconds="$2"
-  local binary="$repo_root/build/fuzz/fuzz/fuzz_$target"
+  local binary="$fuzz_bin/fuzz_$target"
   local findings="$repo_root/build/fuzz/findings"
   local scratch log status
   scratch="$(mktemp -d)"
@@ -39,8 +42,13 @@ fuzz_one() {
 # fuzz_all SECONDS [PARALLEL]: every target, up to PARALLEL at a time; non-zero on a finding.
 fuzz_all() {
   local seconds="$1" parallel="${2:-1}"
-  local failed=0 running=0 target
-  for target in "${fuzz_targets[@]}"; do
+  local failed=0 running=0 target targets
+  mapfile -t targets < <(fuzz_target_names)
+  if [ "${#targets[@]}" -eq 0 ]; then
+    echo "fuzz: no targets listed in $fuzz_bin/targets.txt" >&2
+    return 1
+  fi
+  for target in "${targets[@]}"; do
     fuzz_one "$target" "$seconds" &
     running=$((running + 1))
     if [ "$running" -ge "$parallel" ]; then
