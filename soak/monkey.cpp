@@ -81,7 +81,7 @@ void Monkey::restart() {
 
 std::string Monkey::firstScene() {
   // A quarter of the starts open a scene directly, as an installation's launcher or --scene
-  // does, one not seen yet while there is one: some (the number-fill scaffold, landing
+  // does, one not seen yet while there is one: some (an unlisted scaffold, landing
   // screens without an Exit) are reached no other way.
   if (roll(0, 4) != 0) return kCollectionScene;
   std::vector<std::string> names;
