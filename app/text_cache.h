@@ -43,9 +43,9 @@ class TextCache final : public TextMetrics {
   std::size_t textCount() const { return texts_.size(); }
 
   static constexpr int kMaxPixelSize = 1024;
-  // Beyond the current frame's texts, the textures kept for texts that come back (a label
-  // going back to an earlier value): a few full-width labels at 4K, many at common sizes.
-  static constexpr std::size_t kTextureBytes = std::size_t{8} << 20;
+  // Beyond the current frame's texts, the textures kept for texts that come back (a scene
+  // shown again, a pressed button back at its size): a dozen 4K labels, a hundred at 720p.
+  static constexpr std::size_t kTextureBytes = std::size_t{4} << 20;
 
  private:
   TTF_Font* font(int pixelSize, bool bold);

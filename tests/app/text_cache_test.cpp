@@ -64,10 +64,11 @@ TEST_F(TextCacheTest, AFramesOwnTextsStayEvenPastTheBound) {
   for (int i = 0; i < 60; ++i) {
     EXPECT_EQ(cache.render("Label number " + std::to_string(i), 400, ink, false), drawn[i]) << i;
   }
-  // The next frame shows other texts: the old ones give way to it.
+  // The next frame shows another text, past the bound by itself: the old ones give way.
   cache.beginFrame();
-  ASSERT_NE(cache.render("Something else", 400, ink, false), nullptr);
-  EXPECT_LE(cache.textureBytes(), TextCache::kTextureBytes);
+  ASSERT_NE(cache.render("Something else entirely", 400, ink, false), nullptr);
+  ASSERT_GT(cache.textureBytes(), TextCache::kTextureBytes);
+  EXPECT_EQ(cache.textCount(), 1u);
 }
 
 }  // namespace
