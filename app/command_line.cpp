@@ -6,8 +6,10 @@
 #include <charconv>
 #include <map>
 #include <string_view>
+#include <system_error>
 
 #include "collection/collection.h"
+#include "platform/file_settings_store.h"
 #include "platform/message_text.h"
 
 #ifndef TAPGRID_VERSION
@@ -180,6 +182,10 @@ std::string readValues(const GivenFlags& given, Options& options) {
   }
   if (const auto scene = given.find("scene"); scene != given.end()) options.scene = scene->second;
   if (const auto file = given.find("settings"); file != given.end()) {
+    // A folder or a device named by mistake is refused before anything could touch it.
+    if (const std::string problem = settingsPathProblem(file->second); !problem.empty()) {
+      return "--settings " + inQuotes(file->second) + " " + problem + ", not a settings file";
+    }
     options.settingsFile = file->second;
   }
   if (const auto seed = given.find("seed"); seed != given.end()) {
@@ -207,8 +213,13 @@ std::string readValues(const GivenFlags& given, Options& options) {
   if (const auto file = given.find("screenshot"); file != given.end()) {
     options.screenshotFile = file->second;
   }
-  if (const auto file = given.find("script"); file != given.end())
+  if (const auto file = given.find("script"); file != given.end()) {
+    std::error_code error;
+    if (file->second != "-" && std::filesystem::is_directory(file->second, error)) {
+      return "--script " + inQuotes(file->second) + " is a folder, not a script";
+    }
     options.scriptFile = file->second;
+  }
   options.fullscreen = has(given, "fullscreen");
   options.quitAfterFirstFrame = has(given, "quit-after-first-frame");
   return {};

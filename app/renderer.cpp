@@ -66,6 +66,7 @@ void FrameRenderer::draw(const DrawList& list, const LookBook& looks) {
     outputWidth_ = view.outputWidth();
     outputHeight_ = view.outputHeight();
   }
+  text_.beginFrame();
   const PaintList frame = resolvePaintList(list, looks, view, text_);
   reportMissing(frame.missingPictures);
   SDL_RenderSetClipRect(renderer_, nullptr);

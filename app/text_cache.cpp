@@ -9,9 +9,11 @@ namespace tapgrid {
 
 namespace {
 
-// A screen shows a handful of text sizes; a board shows at most a few hundred texts.
+// A screen shows a handful of text sizes.
 constexpr std::size_t kFontCapacity = 16;
-constexpr std::size_t kTextCapacity = 512;
+// The cache's own share of an entry (key, node, SDL's texture record), so that thousands
+// of tiny texts count too.
+constexpr std::size_t kEntryBytes = 512;
 
 int clampSize(int pixelSize) {
   return std::clamp(pixelSize, 1, TextCache::kMaxPixelSize);
@@ -56,7 +58,7 @@ SDL_Rect inkBounds(SDL_Surface* surface) {
 }  // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer)
-    : renderer_(renderer), fonts_(kFontCapacity), texts_(kTextCapacity) {}
+    : renderer_(renderer), fonts_(kFontCapacity), texts_(kTextureBytes) {}
 
 TTF_Font* TextCache::font(int pixelSize, bool bold) {
   pixelSize = clampSize(pixelSize);
@@ -74,7 +76,10 @@ const RenderedText* TextCache::render(const std::string& text, int pixelSize, Rg
   if (text.empty()) return nullptr;
   pixelSize = clampSize(pixelSize);
   const std::string key = textKey(text, pixelSize, color, bold);
-  if (RenderedText* found = texts_.find(key)) return found;
+  if (RenderedText* found = texts_.find(key)) {
+    found->lastFrame = frame_;
+    return found;
+  }
   TTF_Font* typeface = font(pixelSize, bold);
   if (typeface == nullptr) return nullptr;
   const SDL_Color fg{color.r, color.g, color.b, 255};
@@ -87,7 +92,13 @@ const RenderedText* TextCache::render(const std::string& text, int pixelSize, Rg
   rendered.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
   if (!rendered.texture) return nullptr;
   SDL_SetTextureBlendMode(rendered.texture.get(), SDL_BLENDMODE_BLEND);
-  return &texts_.put(key, std::move(rendered));
+  rendered.lastFrame = frame_;
+  const std::size_t bytes =
+      static_cast<std::size_t>(rendered.width) * static_cast<std::size_t>(rendered.height) * 4 +
+      kEntryBytes;
+  const std::uint64_t frame = frame_;
+  return &texts_.put(key, std::move(rendered), bytes,
+                     [frame](const RenderedText& kept) { return kept.lastFrame == frame; });
 }
 
 int TextCache::width(const std::string& text, int pixelSize, bool bold) {

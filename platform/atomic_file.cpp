@@ -89,16 +89,20 @@ class TempFile {
     if (fd_ >= 0) ::close(fd_);
   }
 
-  // Creates and locks a new file next to `target` under a name no other file has.
-  bool create(const fs::path& target, unsigned& counter) {
+  // Creates and locks a new file next to `target` under a name no other file has, with
+  // `mode` when given (the file it replaces had it), else the umask's.
+  bool create(const fs::path& target, unsigned& counter, std::optional<::mode_t> mode) {
     const std::string stem = target.filename().string() + ".tmp-" + std::to_string(::getpid());
     for (int attempt = 0; attempt < kMaxNameAttempts; ++attempt) {
       const fs::path candidate = target.parent_path() / (stem + "-" + std::to_string(counter++));
-      const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      // Private until its mode is set, so it never shows what the old file hid.
+      const int fd =
+          ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode ? 0600 : 0666);
       if (fd < 0) {
         if (errno == EEXIST) continue;
         return false;
       }
+      if (mode) ::fchmod(fd, *mode);
       struct stat status {};
       // Between the open and the lock, another process clearing stale temps may have
       // taken this one for stale and removed it: then try another name.
@@ -210,9 +214,24 @@ std::optional<std::string> readSmallFile(const fs::path& path, std::size_t maxBy
   return contents;
 }
 
+// What stands at the path now, unless it is a regular file this process may write: a file
+// the user made read-only (or one of someone else's) is kept as it is, as in a read-only
+// folder.
+std::string replaceRefusal(const fs::path& path, const struct stat& status) {
+  if (!S_ISREG(status.st_mode)) return "cannot replace the file: it is not a regular file";
+  if ((status.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0) {
+    return "cannot replace the file: it is read-only";
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string AtomicFile::update(const Change& change, std::size_t maxBytes) {
+  // Nothing is made beside what is not ours to replace, not even the lock.
+  if (struct stat current{}; ::lstat(path_.c_str(), &current) == 0) {
+    if (std::string refusal = replaceRefusal(path_, current); !refusal.empty()) return refusal;
+  }
   if (std::string failure = makeFolders(path_.parent_path()); !failure.empty()) return failure;
   const UpdateLock lock(fs::path(path_.string() + ".lock"));
   const std::optional<std::string> contents = change(readSmallFile(path_, maxBytes));
@@ -221,9 +240,15 @@ std::string AtomicFile::update(const Change& change, std::size_t maxBytes) {
 
 std::string AtomicFile::replace(std::string_view contents) {
   const fs::path folder = path_.parent_path();
+  struct stat current {};
+  std::optional<::mode_t> mode;
+  if (::lstat(path_.c_str(), &current) == 0) {
+    if (std::string refusal = replaceRefusal(path_, current); !refusal.empty()) return refusal;
+    mode = current.st_mode & 0777;
+  }
   if (std::string failure = makeFolders(folder); !failure.empty()) return failure;
   TempFile temp;
-  if (!temp.create(path_, tempCounter_)) return "cannot create a temp file: " + errnoText();
+  if (!temp.create(path_, tempCounter_, mode)) return "cannot create a temp file: " + errnoText();
   if (!temp.write(contents) || !temp.flushToDisk()) return "cannot write: " + errnoText();
   if (!temp.renameTo(path_)) return "cannot replace the file: " + errnoText();
   syncFolder(folderOf(path_));

@@ -19,7 +19,9 @@ class AtomicFile {
   const std::filesystem::path& path() const { return path_; }
 
   // Empty once `contents` is the file's, durably; else what went wrong, and the file is as
-  // it was. Missing folders are made first, each one made durable in its parent.
+  // it was. Missing folders are made first, each one made durable in its parent. The new
+  // file keeps the old one's permissions; what is not a regular file, or is read-only, is
+  // never replaced.
   std::string replace(std::string_view contents);
 
   // Gives the new contents from the current ones, or nullopt to leave the file as it is.

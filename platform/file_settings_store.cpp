@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/settings_format.h"
+#include "platform/settings_merge.h"
 
 namespace tapgrid {
 
@@ -57,6 +58,43 @@ std::optional<fs::path> defaultSettingsPath(const char* xdgDataHome, const char*
   return std::nullopt;
 }
 
+std::string settingsPathProblem(const fs::path& path) {
+  std::error_code error;
+  const fs::file_status own = fs::symlink_status(path, error);
+  // What cannot be looked at is for the store to report; it renames nothing it cannot see.
+  if (error || own.type() == fs::file_type::not_found) return {};
+  const bool link = own.type() == fs::file_type::symlink;
+  fs::file_status target = own;
+  if (link) {
+    target = fs::status(path, error);
+    if (error == std::errc::too_many_symbolic_link_levels) return "is a link that loops";
+    if (target.type() == fs::file_type::not_found) return "is a link to nothing";
+    if (error) return {};
+  }
+  std::string kind;
+  switch (target.type()) {
+    case fs::file_type::regular:
+      return {};
+    case fs::file_type::directory:
+      kind = "folder";
+      break;
+    case fs::file_type::fifo:
+      kind = "named pipe";
+      break;
+    case fs::file_type::socket:
+      kind = "socket";
+      break;
+    case fs::file_type::block:
+    case fs::file_type::character:
+      kind = "device";
+      break;
+    default:
+      kind = "thing that is not a regular file";
+      break;
+  }
+  return (link ? "is a link to a " : "is a ") + kind;
+}
+
 FileSettingsStore::FileSettingsStore(fs::path path, std::function<void(const std::string&)> warn)
     : path_(std::move(path)), file_(path_), warn_(std::move(warn)) {
   try {
@@ -69,29 +107,30 @@ FileSettingsStore::FileSettingsStore(fs::path path, std::function<void(const std
 }
 
 void FileSettingsStore::load() {
-  loadFile();
+  if (const std::string problem = settingsPathProblem(path_); !problem.empty()) {
+    refuse(problem);
+    return;
+  }
   followLinkToFile();
+  loadFile();
   // Temps of writes that were cut short; the settings file itself is intact.
-  file_.clearStaleTemps();
+  if (writable_) file_.clearStaleTemps();
 }
 
 void FileSettingsStore::loadFile() {
   std::error_code error;
-  const fs::file_status status = fs::status(path_, error);
+  const fs::file_status status = fs::status(filePath(), error);
   if (status.type() == fs::file_type::not_found) return;  // first run
-  if (error == std::errc::too_many_symbolic_link_levels) {
-    setAsideCorrupt("cannot be opened (" + error.message() + ")");
-    return;
-  }
   if (error) {
     keepUntouched(error.message());
     return;
   }
+  // Changed since it was looked at: still not ours to move.
   if (!fs::is_regular_file(status)) {
-    setAsideCorrupt("is not a regular file");
+    refuse("is not a regular file");
     return;
   }
-  const std::uintmax_t size = fs::file_size(path_, error);
+  const std::uintmax_t size = fs::file_size(filePath(), error);
   if (error) {
     keepUntouched(error.message());
     return;
@@ -102,7 +141,7 @@ void FileSettingsStore::loadFile() {
   }
   // One byte more than expected shows a file that grew since it was measured.
   std::string contents(static_cast<std::size_t>(size) + 1, '\0');
-  std::ifstream in(path_, std::ios::binary);
+  std::ifstream in(filePath(), std::ios::binary);
   if (in) in.read(contents.data(), static_cast<std::streamsize>(contents.size()));
   if (!in.is_open() || in.bad()) {
     keepUntouched("read failed");
@@ -131,6 +170,12 @@ void FileSettingsStore::followLinkToFile() {
   if (!error) file_ = AtomicFile(target);
 }
 
+void FileSettingsStore::refuse(const std::string& problem) {
+  writable_ = false;
+  warn("settings path " + path_.string() + " " + problem +
+       ", not a settings file; leaving it as it is, using defaults and not saving");
+}
+
 void FileSettingsStore::keepUntouched(const std::string& reason) {
   writable_ = false;
   warn("cannot read settings file " + path_.string() + " (" + reason +
@@ -139,9 +184,10 @@ void FileSettingsStore::keepUntouched(const std::string& reason) {
 
 void FileSettingsStore::setAsideCorrupt(const std::string& reason) {
   const std::string what = "settings file " + path_.string() + " " + reason;
-  const fs::path aside = corruptName(path_);
+  // Through a link, the file itself is set aside beside itself; the link stays.
+  const fs::path aside = corruptName(filePath());
   std::error_code error;
-  if (!aside.empty()) fs::rename(path_, aside, error);
+  if (!aside.empty()) fs::rename(filePath(), aside, error);
   if (aside.empty() || error) {
     // Never overwrite what could not be kept: it may still be mended by hand.
     writable_ = false;
@@ -166,12 +212,7 @@ SettingMap FileSettingsStore::mergedWithFile(const SettingMap& values,
                                              const std::optional<std::string>& current) const {
   ParsedSettings parsed = current ? parseSettingsText(*current) : ParsedSettings{};
   if (!parsed.values) return values;
-  SettingMap merged = std::move(*parsed.values);
-  for (const auto& [key, value] : values) {
-    const auto seen = saved_.find(key);
-    if (seen == saved_.end() || seen->second != value) merged[key] = value;
-  }
-  return merged;
+  return mergeChanges(std::move(*parsed.values), values, saved_);
 }
 
 void FileSettingsStore::persist(const SettingMap& values) {

@@ -17,11 +17,17 @@ namespace tapgrid {
 // unset, empty or not absolute; nullopt when no usable home is known.
 std::optional<std::filesystem::path> defaultSettingsPath(const char* xdgDataHome, const char* home);
 
+// Why what stands at `path` can never be a settings file ("is a folder", "is a link to a
+// device"…), or "" when it is a regular file, a link to one, or nothing yet.
+std::string settingsPathProblem(const std::filesystem::path& path);
+
 class FileSettingsStore final : public SettingsStore {
  public:
   // Loads the file when it exists; a file that does not parse is moved aside, one line goes
-  // to `warn`, defaults are used. Every change is written at once, crash-safely, on top of
-  // what the file holds then, so two programs writing at once keep each other's changes.
+  // to `warn`, defaults are used. Anything at the path that is not a regular file (a folder,
+  // a pipe, a device) is left alone: one line, defaults, and nothing is written. Every
+  // change is written at once, crash-safely, on top of what the file holds then, so two
+  // programs writing at once keep each other's changes.
   FileSettingsStore(std::filesystem::path path, std::function<void(const std::string&)> warn);
 
   const std::filesystem::path& path() const { return path_; }
@@ -32,6 +38,8 @@ class FileSettingsStore final : public SettingsStore {
   void loadFile();
   // For a file that exists but cannot be read: it may hold saved values.
   void keepUntouched(const std::string& reason);
+  // For what is not a regular file: not ours to move or replace.
+  void refuse(const std::string& problem);
   void setAsideCorrupt(const std::string& reason);
   void warnOnce(const std::string& line);
   void warn(const std::string& line) const;
@@ -40,6 +48,8 @@ class FileSettingsStore final : public SettingsStore {
   void followLinkToFile();
   SettingMap mergedWithFile(const SettingMap& values,
                             const std::optional<std::string>& current) const;
+  // The file itself: the one a link at the path names.
+  const std::filesystem::path& filePath() const { return file_.path(); }
 
   std::filesystem::path path_;
   AtomicFile file_;

@@ -107,6 +107,27 @@ GameObject* activeObjectNamed(const Scene& scene, std::string_view name) {
   return nullptr;
 }
 
+enum class LineRead { line, end, tooLong, failed };
+
+// The next line without its end, reading no further than one byte past the limit.
+LineRead readLine(std::istream& input, std::string& line) {
+  line.clear();
+  for (;;) {
+    const std::istream::int_type c = input.get();
+    if (c == std::istream::traits_type::eof()) {
+      if (input.bad()) return LineRead::failed;
+      return line.empty() ? LineRead::end : LineRead::line;
+    }
+    if (c == '\n') return LineRead::line;
+    if (line.size() == kMaxScriptLineBytes) return LineRead::tooLong;
+    line.push_back(static_cast<char>(c));
+  }
+}
+
+std::string tooLongMessage() {
+  return "the line is longer than " + std::to_string(kMaxScriptLineBytes) + " bytes";
+}
+
 }  // namespace
 
 std::string quitLine() {
@@ -120,22 +141,46 @@ std::string openUrlLine(const std::string& url) {
 int ScriptRunner::run(std::istream& input) {
   if (engine_.quitRequested()) return 0;
   std::string line;
-  for (int number = 1; std::getline(input, line); ++number) {
+  for (int number = 1;; ++number) {
+    switch (readLine(input, line)) {
+      case LineRead::end:
+        return 0;
+      case LineRead::tooLong:
+        printFailure(tooLongMessage(), number);
+        return 1;
+      case LineRead::failed:
+        printFailure("the script cannot be read", number);
+        return 1;
+      case LineRead::line:
+        break;
+    }
     if (!runLine(line, number)) return 1;
     if (engine_.quitRequested()) return 0;
   }
-  return 0;
 }
 
 bool ScriptRunner::runLine(std::string_view line, std::optional<int> lineNumber) {
+  // Checked before anything else: a NUL would cut the line short wherever it goes next.
+  if (line.size() > kMaxScriptLineBytes) {
+    printFailure(tooLongMessage(), lineNumber);
+    return false;
+  }
+  if (line.find('\0') != std::string_view::npos) {
+    printFailure("the line holds a NUL byte", lineNumber);
+    return false;
+  }
   const std::string_view command = trim(line);
   if (command.empty() || command.front() == '#') return true;
   const std::size_t split = std::min(command.find_first_of(kSpaces), command.size());
   const Outcome failure = dispatch(command.substr(0, split), trim(command.substr(split)));
   if (!failure) return true;
-  const std::string where = lineNumber ? "line " + std::to_string(*lineNumber) + ": " : "";
-  print(JsonObject().text("error", where + failure->message).str());
+  printFailure(failure->message, lineNumber);
   return false;
+}
+
+void ScriptRunner::printFailure(const std::string& message, std::optional<int> lineNumber) {
+  const std::string where = lineNumber ? "line " + std::to_string(*lineNumber) + ": " : "";
+  print(JsonObject().text("error", where + message).str());
 }
 
 ScriptRunner::Outcome ScriptRunner::dispatch(std::string_view command, std::string_view rest) {

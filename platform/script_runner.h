@@ -29,6 +29,10 @@ struct CommandResult {
 using FrontEndCommand = std::function<CommandResult(Engine&, std::string_view arguments)>;
 using FrontEndCommands = std::map<std::string, FrontEndCommand, std::less<>>;
 
+// Longer script lines are refused: no command needs a tenth of this, and a script that has
+// no line ends (a device, a binary file) must not be read whole into memory.
+inline constexpr std::size_t kMaxScriptLineBytes = std::size_t{1} << 20;
+
 // Receives each answer, one JSON line without its line end.
 using LineSink = std::function<void(const std::string& line)>;
 
@@ -43,10 +47,12 @@ class ScriptRunner {
             engine, [&out](const std::string& line) { out << line << std::endl; },
             std::move(commands)) {}
 
-  // Runs commands until the input ends (0), one fails (1) or the game quits (0).
+  // Runs commands until the input ends (0), one fails (1), the input cannot be read (1) or
+  // the game quits (0). No more than one line, of at most kMaxScriptLineBytes, is held.
   int run(std::istream& input);
-  // Runs one line (blank and `#` lines do nothing). False when it failed, after printing
-  // the error line, whose message starts "line N: " when a line number is given.
+  // Runs one line (blank and `#` lines do nothing; one longer than kMaxScriptLineBytes or
+  // holding a NUL byte fails). False when it failed, after printing the error line, whose
+  // message starts "line N: " when a line number is given.
   bool runLine(std::string_view line, std::optional<int> lineNumber = std::nullopt);
 
  private:
@@ -65,6 +71,7 @@ class ScriptRunner {
   Outcome reportSettings(std::string_view rest);
   Outcome store(std::string_view rest);
   void print(const std::string& jsonLine);
+  void printFailure(const std::string& message, std::optional<int> lineNumber);
 
   Engine& engine_;
   LineSink out_;

@@ -1,15 +1,24 @@
-// The browser's settings store: the shared settings text under one storage key, written on
-// every change; a stored text that does not parse is kept under a second key.
+// The browser's settings store: the shared settings text under one storage key, merged onto
+// what is stored on every change; a stored text that does not parse is kept under a second
+// key. Another tab's changes are taken as they come.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "platform/settings_store.h"
 
 namespace tapgrid {
+
+// What reading a key gave.
+struct StoredText {
+  std::optional<std::string> text;  // nullopt when the key holds nothing
+  bool failed = false;              // reading threw: what is stored is unknown
+};
 
 // Text by key that outlives the page: the browser's localStorage.
 class KeyTextStorage {
@@ -19,8 +28,7 @@ class KeyTextStorage {
   KeyTextStorage& operator=(const KeyTextStorage&) = delete;
   virtual ~KeyTextStorage() = default;
 
-  // Nullopt when the key holds nothing, or the storage cannot be read at all.
-  virtual std::optional<std::string> read(const std::string& key) = 0;
+  virtual StoredText read(const std::string& key) = 0;
   // False when the storage refused (full, or switched off by the user).
   virtual bool write(const std::string& key, const std::string& text) = 0;
   virtual void remove(const std::string& key) = 0;
@@ -31,24 +39,51 @@ class KeyTextStorage {
 inline constexpr const char* kSettingsStorageKey = "tapgrid.settings";
 inline constexpr const char* kCorruptSettingsStorageKey = "tapgrid.settings.corrupt";
 
+// How much of a stored text that does not parse is kept when all of it does not fit.
+inline constexpr std::size_t kKeptCorruptBytes = std::size_t{64} << 10;
+
 class BrowserSettingsStore final : public SettingsStore {
  public:
-  // Loads the stored text. One that does not parse is moved to the second key, one line goes
-  // to `warn`, and play starts from defaults; if it cannot be moved, it is never written over.
-  BrowserSettingsStore(KeyTextStorage& storage, std::function<void(const std::string&)> warn);
+  // Loads the text stored under `key`. One that does not parse is moved to `key` +
+  // ".corrupt" (its first kKeptCorruptBytes when the whole does not fit), one line goes to
+  // `warn`, and play starts from defaults. When reading fails, play starts from defaults
+  // and nothing is written until a read succeeds.
+  BrowserSettingsStore(KeyTextStorage& storage, std::string key,
+                       std::function<void(const std::string&)> warn);
+  BrowserSettingsStore(KeyTextStorage& storage, std::function<void(const std::string&)> warn)
+      : BrowserSettingsStore(storage, kSettingsStorageKey, std::move(warn)) {}
+
+  const std::string& key() const { return key_; }
+
+  // Another tab changed `changedKey` ("" when it cleared the whole storage): takes the
+  // stored values, keeping this tab's changes that are not saved yet.
+  void storageChanged(const std::string& changedKey);
 
  private:
+  struct Stored;
+
   void persist(const SettingMap& values) override;
-  void load();
+  Stored readStored() const;
+  // This tab's values taken onto the stored ones.
+  SettingMap combined(const SettingMap& stored, const SettingMap& values) const;
+  void setAside(const Stored& stored);
+  void readFailed();
+  void warnSkippedKeys(const std::set<std::string>& keys);
   void warnOnce(const std::string& line);
   void warn(const std::string& line) const;
 
   KeyTextStorage& storage_;
+  std::string key_;
+  std::string corruptKey_;
   std::function<void(const std::string&)> warn_;
-  bool writable_ = true;
+  // The last read failed: what is stored is unknown, so nothing may be written over it.
+  bool readFailing_ = false;
   // Quiet after the first failed write until a write succeeds again.
   bool writeFailing_ = false;
   std::set<std::string> skippedKeys_;
+  // The values stored when they were last read or written: what differs from them is this
+  // tab's own change, and every other key is left as storage has it then.
+  SettingMap saved_;
 };
 
 }  // namespace tapgrid

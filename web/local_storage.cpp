@@ -16,11 +16,11 @@ struct FreeDeleter {
 
 }  // namespace
 
-std::optional<std::string> LocalStorage::read(const std::string& key) {
+StoredText LocalStorage::read(const std::string& key) {
   int length = 0;
   const std::unique_ptr<char, FreeDeleter> text(js_storage_read(key.c_str(), &length));
-  if (!text) return std::nullopt;
-  return std::string(text.get(), static_cast<std::size_t>(length));
+  if (!text) return StoredText{std::nullopt, length < 0};
+  return StoredText{std::string(text.get(), static_cast<std::size_t>(length)), false};
 }
 
 bool LocalStorage::write(const std::string& key, const std::string& text) {

@@ -7,7 +7,7 @@ namespace tapgrid {
 
 class LocalStorage final : public KeyTextStorage {
  public:
-  std::optional<std::string> read(const std::string& key) override;
+  StoredText read(const std::string& key) override;
   bool write(const std::string& key, const std::string& text) override;
   void remove(const std::string& key) override;
   bool copy(const std::string& from, const std::string& to) override;

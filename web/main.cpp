@@ -49,11 +49,19 @@ EMSCRIPTEN_KEEPALIVE int tapgrid_key(const char* name) {
   return app() && name != nullptr && app()->key(name) ? 1 : 0;
 }
 
-// The answer stays valid until the next call.
-EMSCRIPTEN_KEEPALIVE const char* tapgrid_run(const char* lines) {
+// `length` bytes of UTF-8 at `lines`, NUL bytes included, so a line holding one is refused
+// instead of cut short. The answer stays valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* tapgrid_run(const char* lines, int length) {
   static std::string answer;
-  answer = app() && lines != nullptr ? app()->run(lines) : std::string();
+  answer = app() && lines != nullptr && length >= 0
+               ? app()->run(std::string(lines, static_cast<std::size_t>(length)))
+               : std::string();
   return answer.c_str();
+}
+
+// Another tab changed the stored key ("" when it cleared them all).
+EMSCRIPTEN_KEEPALIVE void tapgrid_storage_changed(const char* key) {
+  if (app() && key != nullptr) app()->storageChanged(key);
 }
 
 // Every scene name, one a line.

@@ -1,5 +1,6 @@
-// What the C++ side asks of the page: the functions of page_bridge.js. Texts are UTF-8,
-// colours 0xRRGGBB, lengths in canvas pixels.
+// What the C++ side asks of the page: the functions of page_bridge.js. Texts are UTF-8 (a
+// lone UTF-16 surrogate from the page arrives as U+FFFD), colours 0xRRGGBB, lengths in
+// canvas pixels.
 #pragma once
 
 extern "C" {
@@ -15,10 +16,15 @@ double js_text_width(const char* text, int pixelSize, int bold);
 double js_font_ascent(int pixelSize, int bold);
 double js_font_descent(int pixelSize, int bold);
 
+// The stored text (malloc'd, NUL-terminated, its byte length in `length`), or null with
+// `length` 0 when nothing is stored and -1 when reading threw.
 char* js_storage_read(const char* key, int* length);
 int js_storage_write(const char* key, const char* text);
 void js_storage_remove(const char* key);
 int js_storage_copy(const char* from, const char* to);
+// From now on another tab's change to a key starting "tapgrid." calls
+// tapgrid_storage_changed with the key ("" when the whole storage was cleared).
+void js_storage_watch();
 
 void js_open_url(const char* url);
 void js_console_log(const char* line);

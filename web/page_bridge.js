@@ -97,21 +97,35 @@ mergeInto(LibraryManager.library, {
 
   // ---- localStorage: every access may throw (storage switched off, quota full) ----
 
-  // A malloc'd UTF-8 copy of the stored text, its length in bytes written to `length` (a
-  // NUL inside is kept); null when there is none.
-  js_storage_read__deps: ["malloc"],
+  // A malloc'd, NUL-terminated UTF-8 copy of a JavaScript string and its length in bytes.
+  // TextEncoder turns a lone surrogate into U+FFFD; the runtime's own helper would take the
+  // next character with it.
+  $tapgridCopyToHeap__deps: ["malloc"],
+  $tapgridCopyToHeap: function (text) {
+    const bytes = new TextEncoder().encode(text);
+    const copy = _malloc(bytes.length + 1);
+    HEAPU8.set(bytes, copy);
+    HEAPU8[copy + bytes.length] = 0;
+    return { copy: copy, length: bytes.length };
+  },
+
+  // A NUL inside is kept: the length says where the text ends.
+  js_storage_read__deps: ["$tapgridCopyToHeap"],
   js_storage_read: function (key, length) {
+    let text;
     try {
-      const text = window.localStorage.getItem(UTF8ToString(key));
-      if (text === null) return 0;
-      const size = lengthBytesUTF8(text) + 1;
-      const copy = _malloc(size);
-      HEAP32[length >> 2] = stringToUTF8(text, copy, size);
-      return copy;
+      text = window.localStorage.getItem(UTF8ToString(key));
     } catch (error) {
-      console.warn("tapgrid: cannot read the saved settings: " + error);
+      HEAP32[length >> 2] = -1;
       return 0;
     }
+    if (text === null) {
+      HEAP32[length >> 2] = 0;
+      return 0;
+    }
+    const heap = tapgridCopyToHeap(text);
+    HEAP32[length >> 2] = heap.length;
+    return heap.copy;
   },
 
   js_storage_write: function (key, text) {
@@ -140,6 +154,21 @@ mergeInto(LibraryManager.library, {
     } catch (error) {
       return 0;
     }
+  },
+
+  // Only the games' own keys, and none longer than a key of theirs can be.
+  js_storage_watch__deps: ["$tapgridCopyToHeap", "free"],
+  js_storage_watch: function () {
+    window.addEventListener("storage", function (event) {
+      const key = event.key === null ? "" : event.key;
+      if (key !== "" && (!key.startsWith("tapgrid.") || key.length > 200)) return;
+      const heap = tapgridCopyToHeap(key);
+      try {
+        Module["_tapgrid_storage_changed"](heap.copy);
+      } finally {
+        _free(heap.copy);
+      }
+    });
   },
 
   // ---- services ----

@@ -25,8 +25,20 @@ void warn(const std::string& line) {
 
 WebApp::WebApp(std::optional<std::uint32_t> seed)
     : services_([this] { session_.engine().loadScene(kCollectionScene); }),
-      session_(std::make_unique<BrowserSettingsStore>(storage_, warn), services_, seed),
-      lastClockMs_(emscripten_get_now()) {}
+      session_(makeSettingsStore(), services_, seed),
+      lastClockMs_(emscripten_get_now()) {
+  js_storage_watch();
+}
+
+std::unique_ptr<SettingsStore> WebApp::makeSettingsStore() {
+  auto store = std::make_unique<BrowserSettingsStore>(storage_, kSettingsStorageKey, warn);
+  settings_ = store.get();
+  return store;
+}
+
+void WebApp::storageChanged(const std::string& key) {
+  settings_->storageChanged(key);
+}
 
 std::string WebApp::start(const Opening& opening) {
   // A name taken twice is a fault of the build: loud, but the games that work still play.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -34,6 +35,8 @@ class WebApp {
   // Runs script lines (separated by newlines, stopping at the first that fails) and returns
   // their JSON lines.
   std::string run(const std::string& lines);
+  // Another tab changed the storage key ("" for all of them).
+  void storageChanged(const std::string& key);
 
   int framesDrawn() const { return framesDrawn_; }
   // One a line.
@@ -42,9 +45,12 @@ class WebApp {
  private:
   // Game time follows the page's clock; every event first catches up with it.
   void advanceClock();
+  std::unique_ptr<SettingsStore> makeSettingsStore();
 
   LocalStorage storage_;
   WebServices services_;
+  // Owned by the session; made before it.
+  BrowserSettingsStore* settings_ = nullptr;
   Session session_;
   CanvasTextMetrics metrics_;
   CanvasPainter painter_;

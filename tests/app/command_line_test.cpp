@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "collection/collection.h"
@@ -133,6 +137,35 @@ TEST(CommandLineTest, RejectsMistakesWithOneClearMessage) {
     EXPECT_NE(parsed.error.find(testCase.error), std::string::npos) << parsed.error;
     EXPECT_EQ(parsed.error.find_first_of("\n\x1b"), std::string::npos) << "one plain line";
   }
+}
+
+// A folder or a device named by mistake must never become the settings file: it is refused
+// before any store could rename or write it. Files, links to files and new paths are fine.
+TEST(CommandLineTest, SettingsAndScriptPathsMustBeFiles) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       ("tapgrid-command-line-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder / "D");
+  std::ofstream(folder / "file") << "SudokuLevel = 1\n";
+  const struct {
+    std::vector<std::string> arguments;
+    std::string error;  // "" when the command line is accepted
+  } cases[] = {
+      {{"--settings", (folder / "D").string()}, "is a folder, not a settings file"},
+      {{"--settings", "/dev/null"}, "is a device, not a settings file"},
+      {{"--settings", "/"}, "is a folder"},
+      {{"--headless", "--script", "-", "--settings", (folder / "D").string()}, "is a folder"},
+      {{"--headless", "--script", (folder / "D").string()}, "is a folder, not a script"},
+      {{"--settings", (folder / "file").string()}, ""},
+      {{"--settings", (folder / "new" / "settings").string()}, ""},
+      {{"--headless", "--script", (folder / "file").string()}, ""},
+  };
+  for (const auto& testCase : cases) {
+    SCOPED_TRACE(testCase.arguments.back());
+    const ParsedCommandLine parsed = parseCommandLine(testCase.arguments);
+    EXPECT_EQ(parsed.options.has_value(), testCase.error.empty()) << parsed.error;
+    EXPECT_NE(parsed.error.find(testCase.error), std::string::npos) << parsed.error;
+  }
+  std::filesystem::remove_all(folder);
 }
 
 TEST(CommandLineTest, HelpNamesEveryOptionAndEveryGame) {

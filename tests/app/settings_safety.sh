@@ -4,8 +4,9 @@
 # KILLS rounds of kill -9 during a stream of writes (each read afterwards must give, for
 # every key, the value of some prefix of the stream: never a torn file, never one set
 # aside), then the disk refusing writes, a full file system, read-only and missing folders,
-# an unreadable file, a folder, a symlink, a 100 MB file and binary junk at the path, and
-# two programs writing at once. Prints one line a case and the kill figures; non-zero when
+# read-only and private files, an unreadable file, a folder, a pipe and a device at the
+# path (left alone), a symlink, a 100 MB file and binary junk at the path, and two programs
+# writing at once. Prints one line a case and the kill figures; non-zero when
 # any case fails.
 set -uo pipefail
 binary="$1"
@@ -235,9 +236,90 @@ set_aside_case() {
     pass "$name: one line, kept aside whole, defaults, saving again"
   fi
 }
-make_folder() { mkdir "$1" && echo kept >"$1/inside"; }
 make_huge() { head -c 1024 /dev/urandom >"$1" && truncate -s 100M "$1"; }
 make_junk() { head -c 4096 /dev/urandom >"$1"; }
+
+# listing FOLDER: every entry below it with its type, mode and size, links not followed.
+listing() { find "$1" -printf '%P %y %m %s\n' | sort; }
+
+# A folder, a pipe or a device named by --settings is refused before anything is read or
+# made: one line, exit 2, the thing as it was and nothing beside it.
+refused_by_command_line() {
+  local name="$1" make="$2"
+  local folder="$work/refused-${name// /-}"
+  mkdir -p "$folder"
+  local target
+  target="$("$make" "$folder")"
+  local before
+  before="$(listing "$folder")"
+  run_script "$target" 'settings\nset SudokuLevel 2\n'
+  if [ "$status" -ne 2 ] || [ "$(line_count "$err")" -ne 1 ] || [[ "$err" != *"not a settings file"* ]] ||
+    [ -n "$out" ] || [ "$(listing "$folder")" != "$before" ]; then
+    fail "$name" "status $status, out: $out, stderr: $err"
+  else
+    pass "$name: refused in one line with status 2, left as it was, nothing made beside it"
+  fi
+}
+make_folder() { mkdir "$1/D" && echo x >"$1/D/f" && echo "$1/D"; }
+make_pipe() { mkfifo "$1/pipe" && echo "$1/pipe"; }
+make_device_link() { ln -s /dev/null "$1/settings" && echo "$1/settings"; }
+
+device_by_command_line() {
+  local before
+  before="$(stat -c '%F %t:%T %a' /dev/null)"
+  run_script /dev/null 'settings\nset SudokuLevel 2\n'
+  if [ "$status" -ne 2 ] || [ "$(line_count "$err")" -ne 1 ] ||
+    [ "$(stat -c '%F %t:%T %a' /dev/null)" != "$before" ]; then
+    fail "/dev/null as --settings" "status $status, stderr: $err"
+  else
+    pass "/dev/null as --settings: refused with status 2, still the device it was"
+  fi
+}
+
+# At the default path the program cannot refuse to start: it plays from the defaults and
+# writes nothing.
+folder_at_default_path() {
+  local data="$work/xdg-folder"
+  mkdir -p "$data/tapgrid/settings"
+  echo kept >"$data/tapgrid/settings/inside"
+  local before
+  before="$(listing "$data")"
+  out="$(printf 'settings\nset SudokuLevel 2\nsettings\n' |
+    XDG_DATA_HOME="$data" "$binary" --headless --script - 2>"$work/stderr")"
+  status=$?
+  err="$(cat "$work/stderr")"
+  if [ "$status" -ne 0 ] || [ "$(line_count "$err")" -ne 1 ] || [ "$(value_of SudokuLevel)" != 2 ] ||
+    [ "$(printf '%s\n' "$out" | head -n 1)" != "{}" ] || [ "$(listing "$data")" != "$before" ]; then
+    fail "folder at the default path" "status $status, out: $out, stderr: $err"
+  else
+    pass "folder at the default path: one line, defaults, play goes on, nothing touched"
+  fi
+}
+
+# A file the player made read-only is read and never replaced; a private one stays private.
+file_modes() {
+  local folder="$work/modes"
+  mkdir -p "$folder"
+  printf 'SudokuLevel = 4\n' >"$folder/frozen"
+  chmod 444 "$folder/frozen"
+  run_script "$folder/frozen" 'set SudokuLevel 6\nset MS_Level 2\nsettings\n'
+  if [ "$status" -ne 0 ] || [ "$(line_count "$err")" -ne 1 ] || [[ "$err" != *"read-only"* ]] ||
+    [ "$(value_of SudokuLevel)" != 6 ] || [ "$(cat "$folder/frozen")" != "SudokuLevel = 4" ] ||
+    [ "$(stat -c %a "$folder/frozen")" != 444 ]; then
+    fail "read-only file" "status $status, stderr: $err"
+  else
+    pass "read-only file: saved values read, one line, never replaced, play goes on"
+  fi
+  printf 'SudokuLevel = 4\n' >"$folder/private"
+  chmod 600 "$folder/private"
+  run_script "$folder/private" 'set SudokuLevel 6\n'
+  if [ "$status" -ne 0 ] || [ -n "$err" ] || [ "$(stat -c %a "$folder/private")" != 600 ] ||
+    ! grep -q 'SudokuLevel = 6' "$folder/private"; then
+    fail "private file" "status $status, mode $(stat -c %a "$folder/private"), stderr: $err"
+  else
+    pass "private file: saved, still 0600"
+  fi
+}
 
 symlink_at_path() {
   local folder="$work/symlink"
@@ -284,7 +366,12 @@ full_file_system
 read_only_folder
 missing_folder
 unreadable_file
-set_aside_case "folder at the path" make_folder
+refused_by_command_line "folder as --settings" make_folder
+refused_by_command_line "named pipe as --settings" make_pipe
+refused_by_command_line "link to a device as --settings" make_device_link
+device_by_command_line
+folder_at_default_path
+file_modes
 set_aside_case "100 MB file" make_huge
 set_aside_case "binary junk" make_junk
 symlink_at_path

@@ -5,11 +5,13 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +75,37 @@ TEST_F(AtomicFileTest, FailedReplaceKeepsWhatWasThereAndLeavesNoTemp) {
   EXPECT_EQ(error.rfind("cannot replace the file: ", 0), 0u) << error;
   EXPECT_EQ(readBytes(target / "inside"), "kept");
   EXPECT_EQ(entries(folder), std::vector<std::string>{"settings"});
+}
+
+// rename() replaces a pipe or a device node as readily as a file: what is not a regular
+// file, or is read-only, is refused before anything is made beside it, lock included.
+TEST_F(AtomicFileTest, ReplacesOnlyRegularFilesItMayWriteAndKeepsTheirMode) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "no named pipes or permissions under emscripten";
+#endif
+  const fs::path pipe = folder / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const auto change = [](const std::optional<std::string>&) { return std::string("new\n"); };
+  EXPECT_EQ(AtomicFile(pipe).update(change, 100),
+            "cannot replace the file: it is not a regular file");
+  EXPECT_EQ(AtomicFile(pipe).replace("new\n"), "cannot replace the file: it is not a regular file");
+  EXPECT_EQ(fs::symlink_status(pipe).type(), fs::file_type::fifo);
+
+  const fs::path frozen = folder / "frozen";
+  writeBytes(frozen, "kept\n");
+  fs::permissions(frozen, fs::perms::owner_read | fs::perms::group_read);
+  EXPECT_EQ(AtomicFile(frozen).update(change, 100), "cannot replace the file: it is read-only");
+  EXPECT_EQ(readBytes(frozen), "kept\n");
+  EXPECT_EQ(entries(folder), (std::vector<std::string>{"frozen", "pipe"}));
+
+  const fs::path shared = folder / "shared";
+  writeBytes(shared, "old\n");
+  const fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                         fs::perms::group_write;
+  fs::permissions(shared, mode);
+  EXPECT_EQ(AtomicFile(shared).replace("new\n"), "");
+  EXPECT_EQ(readBytes(shared), "new\n");
+  EXPECT_EQ(fs::status(shared).permissions() & fs::perms::all, mode);
 }
 
 TEST_F(AtomicFileTest, OnlyUnlockedTempsOfThisFileAreStale) {

@@ -1,17 +1,21 @@
 // The settings file on a real disk: round trips, the replace-by-rename write, temps of cut
-// short writes, corrupt and hostile files set aside, failed writes, and where the file lives.
+// short writes, corrupt and hostile files set aside, things that are not files left alone,
+// failed writes, kept permissions, and where the file lives.
 // What the text may hold is tested on strings, with the format.
 #include "platform/file_settings_store.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <functional>
@@ -358,41 +362,134 @@ std::string fiveMebibytes() {
 INSTANTIATE_TEST_SUITE_P(
     BadFiles, CorruptSettingsTest,
     // One text that does not parse stands for all of them (see the format's tests); the rest
-    // need a disk: bytes read whole, sizes, and things at the path that are not a file.
+    // need a disk: bytes read whole, and sizes.
     ::testing::Values(badText("Garbage", "this is not a settings file\n"),
                       badText("BinaryWithNulBytes", bytes("\x7f\x45\x4c\x46\0\0\x01\x02\xff\0\n")),
                       badText("TruncatedText", "SudokuLevel = 1\nMoreGamesSource = \"SudokuLan"),
-                      badText("FiveMebibytes", fiveMebibytes()),
-                      BadFile{"Directory",
-                              [](const fs::path& path) -> std::optional<std::string> {
-                                fs::create_directory(path);
-                                writeBytes(path / "inside", "kept");
-                                return std::nullopt;
-                              }},
-                      BadFile{"SymlinkLoop",
-                              [](const fs::path& path) -> std::optional<std::string> {
-                                fs::create_symlink(path.filename(), path);
-                                return std::nullopt;
-                              }},
-                      BadFile{"SymlinkToEndlessDevice",
-                              [](const fs::path& path) -> std::optional<std::string> {
-                                fs::create_symlink("/dev/zero", path);
-                                return std::nullopt;
-                              }},
-                      BadFile{"NamedPipe",
-                              [](const fs::path& path) -> std::optional<std::string> {
-                                EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
-                                return std::nullopt;
-                              }}),
+                      badText("FiveMebibytes", fiveMebibytes())),
     [](const ::testing::TestParamInfo<BadFile>& info) { return info.param.what; });
 
-TEST_F(SettingsFileTest, DirectorySetAsideKeepsWhatWasInIt) {
-  fs::create_directory(path);
-  writeBytes(path / "inside", "kept");
+// A link to a settings file that does not parse: the file is set aside beside itself, and
+// the link stays, to be written through.
+TEST_F(SettingsFileTest, CorruptFileBehindALinkIsSetAsideWhereItIs) {
+  fs::create_directory(folder / "kept");
+  const fs::path real = folder / "kept" / "real";
+  writeBytes(real, "garbage");
+  fs::create_symlink(fs::path("kept") / "real", path);
+  auto store = open();
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(fs::symlink_status(path).type(), fs::file_type::symlink);
+  std::vector<std::string> kept;
+  for (const auto& entry : fs::directory_iterator(folder / "kept")) {
+    kept.push_back(entry.path().filename().string());
+  }
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept[0].rfind("real.corrupt-", 0), 0u) << kept[0];
+  EXPECT_EQ(readBytes(folder / "kept" / kept[0]), "garbage");
+  store->setInt("SudokuLevel", 2);
+  EXPECT_EQ(fs::symlink_status(path).type(), fs::file_type::symlink);
+  EXPECT_TRUE(contains(readBytes(real), "SudokuLevel = 2\n"));
+}
+
+// --- Things at the path that are not files --------------------------------------------
+
+// Something that is not a settings file and not ours: a folder or a device given by mistake.
+struct ForeignThing {
+  std::string what;
+  std::string problem;  // the words the warning gives
+  std::function<void(const fs::path&)> make;
+};
+void PrintTo(const ForeignThing& c, std::ostream* out) {
+  *out << c.what;
+}
+
+class ForeignThingTest : public SettingsFileTest,
+                         public ::testing::WithParamInterface<ForeignThing> {
+ protected:
+  // Every entry of the folder with its type and, for links, where they point; links are
+  // not followed.
+  std::vector<std::string> snapshot() const {
+    std::vector<std::string> seen;
+    list(folder, seen);
+    std::sort(seen.begin(), seen.end());
+    return seen;
+  }
+
+ private:
+  void list(const fs::path& in, std::vector<std::string>& seen) const {
+    for (const auto& entry : fs::directory_iterator(in)) {
+      const fs::file_type type = fs::symlink_status(entry.path()).type();
+      std::string line = entry.path().lexically_relative(folder).string() + " " +
+                         std::to_string(static_cast<int>(type));
+      if (type == fs::file_type::symlink) line += " -> " + fs::read_symlink(entry.path()).string();
+      seen.push_back(line);
+      if (type == fs::file_type::directory) list(entry.path(), seen);
+    }
+  }
+};
+
+TEST_P(ForeignThingTest, IsLeftAsItIsWithOneWarningAndNothingIsSaved) {
+#ifdef __EMSCRIPTEN__
+  if (GetParam().what == "NamedPipe" || GetParam().what == "Socket") {
+    GTEST_SKIP() << "no pipes or sockets under emscripten";
+  }
+#endif
+  GetParam().make(path);
+  const std::vector<std::string> before = snapshot();
+  EXPECT_EQ(settingsPathProblem(path), GetParam().problem);
+  auto store = open();
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_TRUE(contains(warnings[0], path.string())) << warnings[0];
+  EXPECT_TRUE(contains(warnings[0], GetParam().problem)) << warnings[0];
+  EXPECT_EQ(store->getInt("SudokuLevel", 7), 7);
+  store->setInt("SudokuLevel", 2);
+  EXPECT_EQ(store->getInt("SudokuLevel", 0), 2) << "play goes on in memory";
   open();
-  const std::vector<std::string> asides = corruptAsides();
-  ASSERT_EQ(asides.size(), 1u);
-  EXPECT_EQ(readBytes(folder / asides[0] / "inside"), "kept");
+  EXPECT_EQ(warnings.size(), 2u) << "each start says it once";
+  // Not renamed, not replaced, and no lock or temp made beside it.
+  EXPECT_EQ(snapshot(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Things, ForeignThingTest,
+    ::testing::Values(
+        ForeignThing{"Directory", "is a folder",
+                     [](const fs::path& path) {
+                       fs::create_directory(path);
+                       writeBytes(path / "inside", "kept");
+                     }},
+        ForeignThing{"LinkToDirectory", "is a link to a folder",
+                     [](const fs::path& path) {
+                       fs::create_directory(path.parent_path() / "elsewhere");
+                       fs::create_directory_symlink("elsewhere", path);
+                     }},
+        ForeignThing{"SymlinkLoop", "is a link that loops",
+                     [](const fs::path& path) { fs::create_symlink(path.filename(), path); }},
+        ForeignThing{"DanglingLink", "is a link to nothing",
+                     [](const fs::path& path) { fs::create_symlink("no-such-file", path); }},
+        ForeignThing{"SymlinkToEndlessDevice", "is a link to a device",
+                     [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }},
+        ForeignThing{"NamedPipe", "is a named pipe",
+                     [](const fs::path& path) { EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        ForeignThing{"Socket", "is a socket",
+                     [](const fs::path& path) {
+                       const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+                       ASSERT_GE(fd, 0);
+                       sockaddr_un address{};
+                       address.sun_family = AF_UNIX;
+                       ASSERT_LT(path.string().size(), sizeof address.sun_path);
+                       std::strcpy(address.sun_path, path.c_str());
+                       EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address),
+                                 0);
+                       ::close(fd);
+                     }}),
+    [](const ::testing::TestParamInfo<ForeignThing>& info) { return info.param.what; });
+
+TEST(SettingsPathProblemTest, DevicesAndFoldersAnywhereAreNamedAndFilesAreFine) {
+  EXPECT_EQ(settingsPathProblem("/dev/null"), "is a device");
+  EXPECT_EQ(settingsPathProblem("/"), "is a folder");
+  EXPECT_EQ(settingsPathProblem(fs::temp_directory_path() / "tapgrid-no-such" / "settings"), "");
+  EXPECT_EQ(settingsPathProblem("/proc/self/exe"), "");
 }
 
 // --- Files that load -------------------------------------------------------------------
@@ -476,6 +573,39 @@ TEST_F(SettingsFileTest, KeysThatCouldBreakTheFileAreHeldButNeverWritten) {
   warnings.clear();
   auto reopened = open();
   EXPECT_EQ(reopened->entries(), (SettingMap{{"SudokuLevel", 5}}));
+  EXPECT_TRUE(warnings.empty());
+}
+
+// The player froze their progress, or keeps the file private: the mode is theirs.
+TEST_F(SettingsFileTest, ReadOnlyFileIsReadButNeverReplaced) {
+  writeBytes(path, "SudokuLevel = 4\n");
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  auto store = open();
+  EXPECT_EQ(store->getInt("SudokuLevel", 0), 4);
+  EXPECT_TRUE(warnings.empty());
+  store->setInt("SudokuLevel", 5);
+  store->setInt("MS_Level", 1);
+  EXPECT_EQ(store->getInt("SudokuLevel", 0), 5) << "play goes on in memory";
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_TRUE(contains(warnings[0], "read-only")) << warnings[0];
+  EXPECT_EQ(readBytes(path), "SudokuLevel = 4\n");
+  EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+}
+
+TEST_F(SettingsFileTest, ReplacedFileKeepsItsPermissions) {
+  for (const fs::perms mode :
+       {fs::perms::owner_read | fs::perms::owner_write,
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+            fs::perms::group_write | fs::perms::others_read}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    writeBytes(path, "SudokuLevel = 4\n");
+    fs::permissions(path, mode);
+    auto store = open();
+    store->setInt("SudokuLevel", 5);
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, mode);
+    EXPECT_EQ(open()->getInt("SudokuLevel", 0), 5);
+  }
   EXPECT_TRUE(warnings.empty());
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "platform/visuals.h"
@@ -258,6 +260,57 @@ TEST_F(ScriptRunnerTest, SkipsBlankAndCommentLinesAndStopsAtTheFirstBadOne) {
     EXPECT_EQ(run(bad), 1) << bad;
     EXPECT_EQ(out.str().rfind(R"({"error": "line 1: )", 0), 0u) << out.str();
   }
+}
+
+// A line may be long, but not endless: a script with no line ends (a device, a binary file)
+// is refused once a line passes the limit, having held no more than the limit.
+TEST_F(ScriptRunnerTest, RefusesLinesPastTheLimitAndLinesWithNulBytes) {
+  ASSERT_TRUE(engine.start("ScriptTest"));
+  const std::string longest = "#" + std::string(kMaxScriptLineBytes - 1, 'x');
+  EXPECT_EQ(run(longest + "\nscene\n"), 0);
+  EXPECT_EQ(outLines(), std::vector<std::string>{R"({"scene": "ScriptTest"})"});
+  const struct {
+    std::string what;
+    std::string script;
+    std::string error;
+  } cases[] = {
+      {"one byte too long", "scene\n" + longest + "x\nscene\n",
+       R"({"error": "line 2: the line is longer than 1048576 bytes"})"},
+      {"no line end at all", std::string(3 * kMaxScriptLineBytes, '\0'),
+       R"({"error": "line 1: the line is longer than 1048576 bytes"})"},
+      {"a NUL inside", std::string("scene\ntap Front\0Back\nscene\n", 24),
+       R"({"error": "line 2: the line holds a NUL byte"})"},
+      {"a NUL alone", std::string("\0\n", 2), R"({"error": "line 1: the line holds a NUL byte"})"},
+  };
+  for (const auto& testCase : cases) {
+    SCOPED_TRACE(testCase.what);
+    out.str("");
+    EXPECT_EQ(run(testCase.script), 1);
+    const std::vector<std::string> lines = outLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), testCase.error);
+  }
+  EXPECT_EQ(componentOf<TapCounter>("Front").taps, 0);
+  ScriptRunner runner(engine, out);
+  out.str("");
+  EXPECT_FALSE(runner.runLine(std::string("tap Front\0", 10)));
+  EXPECT_FALSE(runner.runLine("#" + std::string(kMaxScriptLineBytes, ' ')));
+  EXPECT_EQ(outLines(), (std::vector<std::string>{
+                            R"({"error": "the line holds a NUL byte"})",
+                            R"({"error": "the line is longer than 1048576 bytes"})",
+                        }));
+}
+
+// A folder opened as a script reads as an error, not as an empty script.
+TEST_F(ScriptRunnerTest, AScriptThatCannotBeReadFails) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "node's file system under emscripten reads a folder as empty";
+#endif
+  ASSERT_TRUE(engine.start("ScriptTest"));
+  std::ifstream folder(std::filesystem::temp_directory_path());
+  EXPECT_EQ(ScriptRunner(engine, out).run(folder), 1);
+  EXPECT_EQ(outLines(),
+            std::vector<std::string>{R"({"error": "line 1: the script cannot be read"})"});
 }
 
 // Front ends add commands of their own (the desktop's screenshot); a single line run

@@ -1,5 +1,6 @@
-// The browser's settings store over a storage that can refuse: saved on every change, a
-// stored text that does not parse set aside under the second key, nothing saved ever lost.
+// The browser's settings store over a storage that can refuse, fill up and fail to read:
+// saved on every change on top of what other tabs saved, a stored text that does not parse
+// set aside under the second key, nothing saved ever lost.
 #include "web/browser_settings_store.h"
 
 #include <gtest/gtest.h>
@@ -12,18 +13,31 @@
 namespace tapgrid {
 namespace {
 
-// localStorage as a map, with the browser's refusals on demand.
+// localStorage as a map, with the browser's refusals on demand: writes refused, a quota
+// on the bytes of all keys and texts, and reads that throw.
 class MapStorage final : public KeyTextStorage {
  public:
-  std::optional<std::string> read(const std::string& key) override {
+  StoredText read(const std::string& key) override {
+    if (failedReads > 0) {
+      --failedReads;
+      return {std::nullopt, true};
+    }
     const auto found = values.find(key);
-    if (found == values.end()) return std::nullopt;
-    return found->second;
+    if (found == values.end()) return {};
+    return {found->second, false};
   }
   bool write(const std::string& key, const std::string& text) override {
     if (refuseWrites) return false;
+    const auto found = values.find(key);
+    const std::size_t freed = found == values.end() ? 0 : key.size() + found->second.size();
+    if (used() - freed + key.size() + text.size() > quota) return false;
     values[key] = text;
     return true;
+  }
+  std::size_t used() const {
+    std::size_t bytes = 0;
+    for (const auto& [key, text] : values) bytes += key.size() + text.size();
+    return bytes;
   }
   void remove(const std::string& key) override { values.erase(key); }
   bool copy(const std::string& from, const std::string& to) override {
@@ -33,6 +47,8 @@ class MapStorage final : public KeyTextStorage {
 
   std::map<std::string, std::string> values;
   bool refuseWrites = false;
+  std::size_t quota = std::size_t{1} << 30;
+  int failedReads = 0;  // how many of the next reads throw
 };
 
 class BrowserSettingsStoreTest : public ::testing::Test {
@@ -84,17 +100,147 @@ TEST_F(BrowserSettingsStoreTest, TextThatDoesNotParseIsSetAsideAndPlayStartsFrom
   }
 }
 
-// When the corrupt text cannot be kept aside, it is never written over: it may be mended.
-TEST_F(BrowserSettingsStoreTest, CorruptTextThatCannotBeKeptIsLeftAlone) {
-  storage.values = {{kSettingsStorageKey, "garbage"}};
+// Text that does not parse holds no progress that could be read back; refusing to write over
+// it when it cannot be kept (storage nearly full) would stop all saving, on every visit. So
+// its head is kept where that fits, and the defaults take its place.
+TEST_F(BrowserSettingsStoreTest, CorruptTextThatCannotBeKeptWholeIsReplacedByTheDefaults) {
+  const std::string junk(4900u << 10, 'j');
+  const struct {
+    std::string what;
+    std::size_t quota;
+    std::optional<std::string> kept;
+  } cases[] = {
+      {"the head fits beside it", 5u << 20, junk.substr(0, kKeptCorruptBytes)},
+      {"the head fits once it is gone", junk.size() + 100, junk.substr(0, kKeptCorruptBytes)},
+      {"not even the head fits", 1000, std::nullopt},
+  };
+  for (const auto& testCase : cases) {
+    SCOPED_TRACE(testCase.what);
+    storage.values = {{kSettingsStorageKey, junk}};
+    storage.quota = testCase.quota;
+    warnings.clear();
+    auto store = open();
+    EXPECT_TRUE(store->entries().empty());
+    EXPECT_EQ(storage.values.count(kSettingsStorageKey), 0u);
+    if (testCase.kept) {
+      EXPECT_EQ(storage.values.at(kCorruptSettingsStorageKey), *testCase.kept);
+    } else {
+      EXPECT_EQ(storage.values.count(kCorruptSettingsStorageKey), 0u);
+    }
+    ASSERT_EQ(warnings.size(), 1u);
+    store->setInt("SudokuLevel", 5);
+    EXPECT_EQ(open()->getInt("SudokuLevel", 0), 5) << "saving works again";
+    EXPECT_EQ(warnings.size(), 1u) << warnings.back();
+  }
+}
+
+// Cut where it fits, the kept head never ends inside a character.
+TEST_F(BrowserSettingsStoreTest, KeptHeadOfCorruptTextEndsOnACharacter) {
+  std::string junk = "x";
+  while (junk.size() < 2 * kKeptCorruptBytes) junk += "\xe6\x95\xb0";  // 数
+  storage.values = {{kSettingsStorageKey, junk}};
+  storage.quota = junk.size() + kKeptCorruptBytes;
+  open();
+  const std::string kept = storage.values.at(kCorruptSettingsStorageKey);
+  EXPECT_LE(kept.size(), kKeptCorruptBytes);
+  EXPECT_GT(kept.size(), kKeptCorruptBytes - 3);
+  EXPECT_EQ(kept, junk.substr(0, kept.size()));
+  EXPECT_EQ((kept.size() - 1) % 3, 0u) << "whole characters only";
+}
+
+// Two tabs of the page: each write goes on top of what is stored then, and a tab takes the
+// other's values when it hears of them.
+TEST_F(BrowserSettingsStoreTest, TwoTabsNeverUndoEachOthersProgress) {
+  auto magicSquareTab = open();
+  auto sudokuTab = open();
+  for (int level = 1; level <= 3; ++level) sudokuTab->setInt("SudokuLevel", level);
+  magicSquareTab->setInt("MS_Level", 1);
+  EXPECT_EQ(open()->entries(), (SettingMap{{"MS_Level", 1}, {"SudokuLevel", 3}}));
+  EXPECT_EQ(magicSquareTab->getInt("SudokuLevel", 0), 3) << "taken on its own write";
+
+  sudokuTab->setInt("SudokuLevel", 4);
+  magicSquareTab->storageChanged("unrelated.key");
+  EXPECT_EQ(magicSquareTab->getInt("SudokuLevel", 0), 3);
+  magicSquareTab->storageChanged(kSettingsStorageKey);
+  EXPECT_EQ(magicSquareTab->getInt("SudokuLevel", 0), 4) << "taken when heard of";
+  sudokuTab->setInt("SudokuLevel", 5);
+  magicSquareTab->storageChanged("");
+  EXPECT_EQ(magicSquareTab->getInt("SudokuLevel", 0), 5);
+
+  // A change this tab could not save yet outlives the other tab's news, and is saved later.
   storage.refuseWrites = true;
-  auto store = open();
+  magicSquareTab->setInt("MS_Level", 2);
   storage.refuseWrites = false;
-  store->setInt("SudokuLevel", 5);
-  EXPECT_EQ(store->getInt("SudokuLevel", 0), 5) << "play goes on in memory";
-  EXPECT_EQ(storage.values, (std::map<std::string, std::string>{{kSettingsStorageKey, "garbage"}}));
+  sudokuTab->setInt("SudokuLevel", 6);
+  magicSquareTab->storageChanged(kSettingsStorageKey);
+  EXPECT_EQ(magicSquareTab->getInt("MS_Level", 0), 2);
+  EXPECT_EQ(magicSquareTab->getInt("SudokuLevel", 0), 6);
+  magicSquareTab->setText("MoreGamesSource", "MS_Landing");
+  EXPECT_EQ(open()->entries(), (SettingMap{{"MS_Level", 2},
+                                           {"MoreGamesSource", std::string("MS_Landing")},
+                                           {"SudokuLevel", 6}}));
+  EXPECT_EQ(warnings.size(), 1u) << "the one refused write";
+}
+
+// Reading throwing is not "nothing stored": writing then would wipe every game's progress.
+TEST_F(BrowserSettingsStoreTest, AFailedReadNeverLeadsToAWipe) {
+  const std::string stored = "SudokuLevel = 7\nMS_Level = 3\nN_Queen_Level = 12\n";
+  storage.values = {{kSettingsStorageKey, stored}};
+  storage.failedReads = 1;
+  auto store = open();
+  EXPECT_TRUE(store->entries().empty()) << "play starts from the defaults";
   ASSERT_EQ(warnings.size(), 1u);
-  EXPECT_NE(warnings[0].find("not saved"), std::string::npos) << warnings[0];
+  EXPECT_NE(warnings[0].find("not kept"), std::string::npos) << warnings[0];
+
+  // The next read works: the stored values come back, over what was played from defaults.
+  store->setInt("SudokuLevel", 1);
+  store->setInt("TTT_Level", 2);
+  EXPECT_EQ(store->getInt("SudokuLevel", 0), 7);
+  const SettingMap expected{
+      {"MS_Level", 3}, {"N_Queen_Level", 12}, {"SudokuLevel", 7}, {"TTT_Level", 2}};
+  EXPECT_EQ(open()->entries(), expected);
+
+  // Reads that keep failing: nothing is written, and it is said once.
+  storage.values = {{kSettingsStorageKey, stored}};
+  warnings.clear();
+  storage.failedReads = 1000;
+  auto blind = open();
+  blind->setInt("SudokuLevel", 1);
+  blind->setInt("SudokuLevel", 2);
+  blind->storageChanged(kSettingsStorageKey);
+  EXPECT_EQ(storage.values, (std::map<std::string, std::string>{{kSettingsStorageKey, stored}}));
+  EXPECT_EQ(blind->getInt("SudokuLevel", 0), 2) << "play goes on in memory";
+  EXPECT_EQ(warnings.size(), 1u);
+  storage.failedReads = 0;
+  blind->storageChanged(kSettingsStorageKey);
+  EXPECT_EQ(blind->getInt("SudokuLevel", 0), 7) << "a read that works takes them back";
+}
+
+// Junk another tab left behind is set aside at the next write, like junk found on loading.
+TEST_F(BrowserSettingsStoreTest, JunkStoredSinceLoadingIsSetAsideBeforeWriting) {
+  auto store = open();
+  store->setInt("SudokuLevel", 2);
+  storage.values[kSettingsStorageKey] = "junk";
+  store->storageChanged(kSettingsStorageKey);
+  EXPECT_EQ(store->getInt("SudokuLevel", 0), 2) << "junk takes nothing away";
+  store->setInt("MS_Level", 1);
+  EXPECT_EQ(storage.values.at(kCorruptSettingsStorageKey), "junk");
+  EXPECT_EQ(open()->entries(), (SettingMap{{"MS_Level", 1}, {"SudokuLevel", 2}}));
+  EXPECT_EQ(warnings.size(), 1u);
+}
+
+// The store of another kind of data uses a key of its own, and its own corrupt key.
+TEST_F(BrowserSettingsStoreTest, StoresUnderOtherKeysKeepToThem) {
+  storage.values = {{kSettingsStorageKey, "SudokuLevel = 4\n"}, {"tapgrid.other", "junk"}};
+  BrowserSettingsStore other(storage, "tapgrid.other",
+                             [this](const std::string& line) { warnings.push_back(line); });
+  other.setInt("Board", 1);
+  other.storageChanged(kSettingsStorageKey);
+  EXPECT_EQ(storage.values.at("tapgrid.other.corrupt"), "junk");
+  EXPECT_EQ(storage.values.at(kSettingsStorageKey), "SudokuLevel = 4\n");
+  EXPECT_EQ(open()->entries(), (SettingMap{{"SudokuLevel", 4}}));
+  EXPECT_EQ(other.entries(), (SettingMap{{"Board", 1}}));
+  EXPECT_EQ(storage.values.count(kCorruptSettingsStorageKey), 0u);
 }
 
 TEST_F(BrowserSettingsStoreTest, RefusedWritesWarnOnceAndKeepValuesInMemory) {

@@ -214,14 +214,15 @@
       // browser makes of it.
       taps: 0,
       run(line) {
-        // On the heap, not the stack: a script may be longer than the stack is deep.
-        const text = String(line);
-        const size = app.lengthBytesUTF8(text) + 1;
-        const copy = app._malloc(size);
+        // On the heap, not the stack: a script may be longer than the stack is deep. The
+        // encoder turns a lone surrogate into U+FFFD without taking its neighbour, and the
+        // length carries a NUL across, to be refused there.
+        const bytes = new TextEncoder().encode(String(line));
+        const copy = app._malloc(bytes.length + 1);
         let answer;
         try {
-          app.stringToUTF8(text, copy, size);
-          answer = app.UTF8ToString(app._tapgrid_run(copy));
+          app.HEAPU8.set(bytes, copy);
+          answer = app.UTF8ToString(app._tapgrid_run(copy, bytes.length));
         } finally {
           app._free(copy);
         }

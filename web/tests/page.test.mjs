@@ -45,8 +45,10 @@ describe("loading", { timeout: 60000 }, () => {
       assert.deepEqual(await run(page, "scene\nset Probe 7\nsettings"),
                        [{ scene: "Collection" }, { Probe: 7 }]);
       assert.deepEqual(await run(page, "jump\nscene"), [{ error: "unknown command \"jump\"" }]);
-      const long = await run(page, "# " + "x".repeat(8 << 20) + "\nscene");
+      const long = await run(page, "# " + "x".repeat(1 << 19) + "\nscene");
       assert.deepEqual(long, [{ scene: "Collection" }]);
+      assert.deepEqual(await run(page, "# " + "x".repeat(8 << 20) + "\nscene"),
+                       [{ error: "the line is longer than 1048576 bytes" }]);
       assert.deepEqual(page.problems, []);
     }));
 
@@ -246,7 +248,7 @@ describe("saved progress", { timeout: 60000 }, () => {
       await touch(page, "Button_Next");
       await waitFor(page, async () => (await object(page, "Label_Level")).text === "Level : 2",
                     "level 2");
-      assert.ok(page.warnings.some((w) => w.includes("refused to save")), page.warnings);
+      assert.ok(page.warnings.some((w) => w.includes("progress is not kept")), page.warnings);
       assert.deepEqual(page.problems, []);
     }));
 });
