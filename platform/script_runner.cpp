@@ -188,7 +188,8 @@ ScriptRunner::Outcome ScriptRunner::key(std::string_view rest) {
   if (keys.size() != 1) return Failure{"key needs one key name, such as 5 or Backspace"};
   if (!isKeyName(keys[0])) {
     return Failure{"unknown key " + inQuotes(keys[0]) +
-                   "; keys are 0 to 9, Backspace, Delete, Escape and Enter"};
+                   "; keys are 0 to 9, Backspace, Delete, Escape, Enter, u, Ctrl+z, Ctrl+y "
+                   "and Ctrl+Shift+z"};
   }
   engine_.keyPress(std::string(keys[0]));
   return std::nullopt;
