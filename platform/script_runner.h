@@ -63,6 +63,7 @@ class ScriptRunner {
   Outcome dump(std::string_view rest);
   Outcome reportScene(std::string_view rest);
   Outcome reportSettings(std::string_view rest);
+  Outcome reportSavedGames(std::string_view rest);
   Outcome store(std::string_view rest);
   void print(const std::string& jsonLine);
 

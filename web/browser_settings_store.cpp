@@ -9,12 +9,21 @@ namespace tapgrid {
 
 BrowserSettingsStore::BrowserSettingsStore(KeyTextStorage& storage,
                                            std::function<void(const std::string&)> warn)
-    : storage_(storage), warn_(std::move(warn)) {
+    : BrowserSettingsStore(storage, kSettingsStorageKey, kCorruptSettingsStorageKey,
+                           std::move(warn)) {}
+
+BrowserSettingsStore::BrowserSettingsStore(KeyTextStorage& storage, std::string key,
+                                           std::string corruptKey,
+                                           std::function<void(const std::string&)> warn)
+    : storage_(storage),
+      key_(std::move(key)),
+      corruptKey_(std::move(corruptKey)),
+      warn_(std::move(warn)) {
   load();
 }
 
 void BrowserSettingsStore::load() {
-  const std::optional<std::string> text = storage_.read(kSettingsStorageKey);
+  const std::optional<std::string> text = storage_.read(key_);
   if (!text) return;  // first visit
   ParsedSettings parsed;
   if (text->size() > kMaxSettingsTextBytes) {
@@ -27,15 +36,14 @@ void BrowserSettingsStore::load() {
     return;
   }
   const std::string what = std::string("the stored settings do not parse (") + parsed.error + ")";
-  if (!storage_.copy(kSettingsStorageKey, kCorruptSettingsStorageKey)) {
+  if (!storage_.copy(key_, corruptKey_)) {
     // Never write over what could not be kept: it may still be mended by hand.
     writable_ = false;
-    warn(what + "; could not keep them under " + kCorruptSettingsStorageKey +
-         ", so progress is not saved");
+    warn(what + "; could not keep them under " + corruptKey_ + ", so progress is not saved");
     return;
   }
-  storage_.remove(kSettingsStorageKey);
-  warn(what + "; kept them under " + kCorruptSettingsStorageKey + " and started from defaults");
+  storage_.remove(key_);
+  warn(what + "; kept them under " + corruptKey_ + " and started from defaults");
 }
 
 void BrowserSettingsStore::persist(const SettingMap& values) {
@@ -51,7 +59,7 @@ void BrowserSettingsStore::persist(const SettingMap& values) {
     warnOnce("not saving the settings: they would exceed 1 MiB; the stored ones stay");
     return;
   }
-  if (storage_.write(kSettingsStorageKey, formatted.text)) {
+  if (storage_.write(key_, formatted.text)) {
     writeFailing_ = false;
     return;
   }

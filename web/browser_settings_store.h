@@ -30,12 +30,18 @@ class KeyTextStorage {
 
 inline constexpr const char* kSettingsStorageKey = "tapgrid.settings";
 inline constexpr const char* kCorruptSettingsStorageKey = "tapgrid.settings.corrupt";
+// The games in progress: the same text format in a store of its own.
+inline constexpr const char* kSavedGamesStorageKey = "tapgrid.games-in-progress";
+inline constexpr const char* kCorruptSavedGamesStorageKey = "tapgrid.games-in-progress.corrupt";
 
 class BrowserSettingsStore final : public SettingsStore {
  public:
   // Loads the stored text. One that does not parse is moved to the second key, one line goes
   // to `warn`, and play starts from defaults; if it cannot be moved, it is never written over.
   BrowserSettingsStore(KeyTextStorage& storage, std::function<void(const std::string&)> warn);
+  // The same under other keys (the games in progress).
+  BrowserSettingsStore(KeyTextStorage& storage, std::string key, std::string corruptKey,
+                       std::function<void(const std::string&)> warn);
 
  private:
   void persist(const SettingMap& values) override;
@@ -44,6 +50,8 @@ class BrowserSettingsStore final : public SettingsStore {
   void warn(const std::string& line) const;
 
   KeyTextStorage& storage_;
+  std::string key_;
+  std::string corruptKey_;
   std::function<void(const std::string&)> warn_;
   bool writable_ = true;
   // Quiet after the first failed write until a write succeeds again.

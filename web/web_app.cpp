@@ -25,7 +25,10 @@ void warn(const std::string& line) {
 
 WebApp::WebApp(std::optional<std::uint32_t> seed)
     : services_([this] { session_.engine().loadScene(kCollectionScene); }),
-      session_(std::make_unique<BrowserSettingsStore>(storage_, warn), services_, seed),
+      session_(std::make_unique<BrowserSettingsStore>(storage_, warn),
+               std::make_unique<BrowserSettingsStore>(storage_, kSavedGamesStorageKey,
+                                                      kCorruptSavedGamesStorageKey, warn),
+               services_, seed),
       lastClockMs_(emscripten_get_now()) {}
 
 std::string WebApp::start(const Opening& opening) {
