@@ -90,20 +90,6 @@ TEST(ProgramTest, BadCommandLinesSayWhatIsWrongInOneLine) {
   }
 }
 
-TEST(ProgramTest, AGameThatIsNotBuiltIsACalmError) {
-  CollectionModel model;
-  for (const auto& game : collectionGames()) {
-    if (model.engine().hasScene(game.landingScene)) continue;
-    const ScratchFolder scratch;
-    expectOneErrorLine(runTapgrid({"--game", game.id, "--headless", "--script", "-", "--settings",
-                                   (scratch.path() / "s").string()},
-                                  scratch),
-                       "the game \"" + game.id + "\" is not part of this build");
-    return;
-  }
-  GTEST_SKIP() << "every game is built";
-}
-
 TEST(ProgramTest, ListsTheScenes) {
   const ScratchFolder scratch;
   const ProgramRun run = runTapgrid({"--list-scenes"}, scratch);

@@ -108,12 +108,7 @@ describe("touch", { timeout: 60000 }, () => {
         await page.goto(`${session.origin}/`);
         await waitReady(page);
         await touch(page, button.name);
-        const landing = await waitForSceneChange(page, "Collection", 1500).catch(() => null);
-        if (landing === null) {
-          // A game still to come says so and stays.
-          assert.match((await object(page, "Label_Status")).text, /not built yet/, button.name);
-          continue;
-        }
+        const landing = await waitForSceneChange(page, "Collection", 1500);
         for (const step of wayToPlay[button.name] || ["Button_Play"]) {
           await waitFor(page, async () => (await object(page, step)).active, step);
           await touch(page, step);
