@@ -37,10 +37,21 @@ std::optional<SavedGame> refuse(std::string* error, const std::string& reason) {
 }  // namespace
 
 std::string encodeSavedGame(const SavedGame& game) {
-  std::string text(kHeader);
-  text += "\nlevel " + std::to_string(game.level) + "\nmoves " + std::to_string(game.moves) +
-          "\nat " + std::to_string(game.position);
-  for (const std::string& board : game.boards) text += "\nboard " + board;
+  std::size_t size = 64;
+  for (const std::string& board : game.boards) size += board.size() + 7;
+  std::string text;
+  text.reserve(size);
+  text += kHeader;
+  text += "\nlevel ";
+  text += std::to_string(game.level);
+  text += "\nmoves ";
+  text += std::to_string(game.moves);
+  text += "\nat ";
+  text += std::to_string(game.position);
+  for (const std::string& board : game.boards) {
+    text += "\nboard ";
+    text += board;
+  }
   return text;
 }
 

@@ -119,11 +119,29 @@ bool isReachablePlacement(const QueenPlacement& placement, std::int32_t boardSiz
   return true;
 }
 
+namespace {
+
+// Rows and columns are below 100 on every board a level makes.
+void appendSmall(std::string& text, std::int32_t value) {
+  if (value >= 10 && value < 100) text += static_cast<char>('0' + value / 10);
+  if (value >= 0 && value < 100) {
+    text += static_cast<char>('0' + value % 10);
+  } else {
+    text += std::to_string(value);
+  }
+}
+
+}  // namespace
+
+// Written after every move, so it builds the text in one buffer.
 std::string encodeQueens(const QueenPlacement& placement) {
   std::string text;
+  text.reserve(placement.size() * 6);
   for (const MyPosTuple& queen : placement) {
     if (!text.empty()) text += ' ';
-    text += std::to_string(queen.x()) + ',' + std::to_string(queen.y());
+    appendSmall(text, queen.x());
+    text += ',';
+    appendSmall(text, queen.y());
   }
   return text;
 }
