@@ -79,8 +79,12 @@ void N_Queen_Manager::gridElementCLicked(const MyPosTuple& tuple) {
   grid.updateAllGridElementsForSelectedElement(
       tuple, getBoardSize(), N_Queen_Constants::filledGridValue, N_Queen_Constants::queenGridValue);
   saveGameInProgress();
+  judgeWhenDone();
+}
+
+void N_Queen_Manager::judgeWhenDone() {
   const auto placed = static_cast<std::int32_t>(placedQueens().size());
-  if (placed == boardSize || grid.getRemainingBoxes() == 0) verifySolution();
+  if (placed == boardSize || parts_->board.getRemainingBoxes() == 0) verifySolution();
 }
 
 void N_Queen_Manager::ButtonCLicked(NqueenButtonType btnType) {
@@ -174,6 +178,8 @@ void N_Queen_Manager::redoLastAction() {
   showMoves();
   showHistoryBoard(shown);
   saveGameInProgress();
+  // A queen put back is judged as it was when first placed.
+  judgeWhenDone();
 }
 
 void N_Queen_Manager::showHistoryBoard(const QueenPlacement& shown) {

@@ -46,8 +46,8 @@ class N_Queen_Manager : public Component {
   void resetLevel();
   // Counts a move on every press, then takes back the last queen placed, if any.
   void undoLastAction();
-  // Puts back the queen the last undo took, counting a move; with nothing to redo it is
-  // refused quietly and counts nothing.
+  // Puts back the queen the last undo took, counting a move and judging as a placement
+  // does; with nothing to redo it is refused quietly and counts nothing.
   void redoLastAction();
   void homeBtnActionAction();
 
@@ -87,6 +87,8 @@ class N_Queen_Manager : public Component {
   bool continueSavedGame();
   // Shows the history's board after an undo or redo from `shown`.
   void showHistoryBoard(const QueenPlacement& shown);
+  // Judged at once when N queens stand or no free cell is left.
+  void judgeWhenDone();
   void saveGameInProgress() const;
   void dropGameInProgress() const;
   SavedBoard<QueenPlacement> savedBoard() const;

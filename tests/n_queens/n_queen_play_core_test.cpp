@@ -71,6 +71,20 @@ TEST_F(NQueenPlayCoreTest, RedoWithNothingToRedoCountsNothingButUndoStillCounts)
   EXPECT_EQ(label("Label_Moves"), "Moves : 4");
 }
 
+TEST_F(NQueenPlayCoreTest, RedoingTheLastQueenJudgesTheBoardAgain) {
+  startPlay();
+  placeAll({{0, 1}, {1, 3}, {2, 0}, {3, 2}});
+  ASSERT_TRUE(shown("SuccessImage"));
+  tapAndWait("Button_Reset");
+  placeAll({{0, 1}, {1, 3}, {2, 0}, {3, 2}});
+  tapAndWait("Button_Undo");
+  EXPECT_TRUE(shown("SuccessImage")) << "an undo leaves the picture";
+  EXPECT_TRUE(hasSavedGame());
+  tapAndWait("Button_Redo");
+  EXPECT_TRUE(shown("SuccessImage"));
+  EXPECT_FALSE(hasSavedGame()) << "solved again, so nothing to continue";
+}
+
 TEST_F(NQueenPlayCoreTest, KeysUndoAndRedo) {
   startPlay();
   place({0, 1});
