@@ -49,7 +49,7 @@ EMSCRIPTEN_KEEPALIVE void tapgrid_tap(double x, double y) {
 // `name` is the browser's KeyboardEvent.key; Ctrl and Shift are passed beside it.
 EMSCRIPTEN_KEEPALIVE int tapgrid_key(const char* name, int ctrl, int shift) {
   if (!app() || name == nullptr) return 0;
-  const auto full = keyNameWithModifiers(name, ctrl != 0, shift != 0);
+  const auto full = tapgrid::keyNameWithModifiers(name, ctrl != 0, shift != 0);
   return full && app()->key(*full) ? 1 : 0;
 }
 
