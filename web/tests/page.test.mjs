@@ -167,6 +167,21 @@ describe("touch", { timeout: 60000 }, () => {
       assert.equal((await object(page, "Label_Moves")).text, "Moves : 1");
     }));
 
+  test("Ctrl+Z undoes and Ctrl+Y redoes a queen, and the game waits in its own storage key", () =>
+    landscape(async (context) => {
+      const page = await openPage(context, session, "?scene=N_Queen");
+      await touch(page, "Cell_0_1");
+      await waitFor(page, async () => (await object(page, "Cell_0_1_Queen")).active, "the queen");
+      await page.keyboard.press("Control+z");
+      await waitFor(page, async () => !(await object(page, "Cell_0_1_Queen")).active, "undone");
+      await page.keyboard.press("Control+y");
+      await waitFor(page, async () => (await object(page, "Cell_0_1_Queen")).active, "redone");
+      assert.equal((await object(page, "Label_Moves")).text, "Moves : 3");
+      const stored = await page.evaluate(() => localStorage.getItem("tapgrid.games-in-progress"));
+      assert.match(stored, /n-queens/);
+      assert.deepEqual(page.problems, []);
+    }));
+
   test("quitting from a landing screen returns to the collection", () =>
     landscape(async (context) => {
       const page = await openPage(context, session, "?game=sudoku");
