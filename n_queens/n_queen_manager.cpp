@@ -25,7 +25,8 @@ void N_Queen_Manager::start() {
   parts_->board.createNqueenGrid(boardSize);
   parts_->info.updateGameLevel(myLevel + 1);
   parts_->info.updateMaxQueens(boardSize);
-  continueSavedGame();
+  play_.emplace(context(), kGameId, queenCodec(), QueenPlacement{}, EmptyUndo::counted);
+  if (play_->continueAt(myLevel)) parts_->board.showPlacement({}, play_->current());
   showMoves();
   showPlacedQueens();
   gameObject().startRoutine(createSolutionGrid());
@@ -48,15 +49,6 @@ void N_Queen_Manager::findParts() {
   parts_.emplace(Parts{*board, *info, *message, *hint, *progress});
 }
 
-bool N_Queen_Manager::continueSavedGame() {
-  std::optional<GameInProgress<QueenPlacement>> saved = savedBoard().load(myLevel);
-  if (!saved) return false;
-  totalMoves = saved->moves;
-  history_ = std::move(saved->history);
-  parts_->board.showPlacement({}, history_.current());
-  return true;
-}
-
 Routine N_Queen_Manager::createSolutionGrid() {
   N_Queen_Utility utility;
   solution = utility.getNQueenSolution(boardSize);
@@ -72,13 +64,11 @@ void N_Queen_Manager::gridElementCLicked(const MyPosTuple& tuple) {
   N_Queen_MainGrid& grid = parts_->board;
   if (!grid.board().contains(tuple)) return;
   if (grid.cellState(tuple).myVal != N_Queen_Constants::emptyGridValue) return;
-  totalMoves += 1;
+  play_->play(withQueen(play_->current(), tuple));
   showMoves();
-  history_.record(withQueen(history_.current(), tuple));
   showPlacedQueens();
   grid.updateAllGridElementsForSelectedElement(
       tuple, getBoardSize(), N_Queen_Constants::filledGridValue, N_Queen_Constants::queenGridValue);
-  saveGameInProgress();
   judgeWhenDone();
 }
 
@@ -124,8 +114,7 @@ void N_Queen_Manager::verifySolution() {
   if (!parts_) return;
   if (static_cast<std::int32_t>(placedQueens().size()) == boardSize) {
     parts_->message.setSuccessImage();
-    // A solved board is no game to continue.
-    dropGameInProgress();
+    play_->finished();
   } else {
     parts_->message.setFailureImage();
   }
@@ -151,39 +140,33 @@ void N_Queen_Manager::loadPreviosLevel() {
 
 void N_Queen_Manager::resetLevel() {
   if (!parts_) return;
-  totalMoves = 0;
+  play_->restart({});
   showMoves();
   parts_->board.resetGrid(boardSize);
-  history_.clear({});
   showPlacedQueens();
   messageView->setActive(false);
-  dropGameInProgress();
 }
 
 void N_Queen_Manager::undoLastAction() {
   if (!parts_) return;
-  totalMoves += 1;
+  // Even an undo with nothing to take back counts (EmptyUndo::counted).
+  const QueenPlacement shown = play_->current();
+  if (play_->undo()) showHistoryBoard(shown);
   showMoves();
-  const QueenPlacement shown = history_.current();
-  if (history_.undo()) showHistoryBoard(shown);
-  // Even an undo with nothing to take back counts, so the count is saved either way.
-  saveGameInProgress();
 }
 
 void N_Queen_Manager::redoLastAction() {
-  if (!parts_ || !history_.canRedo()) return;
-  const QueenPlacement shown = history_.current();
-  history_.redo();
-  totalMoves += 1;
+  if (!parts_) return;
+  const QueenPlacement shown = play_->current();
+  if (!play_->redo()) return;
   showMoves();
   showHistoryBoard(shown);
-  saveGameInProgress();
   // A queen put back is judged as it was when first placed.
   judgeWhenDone();
 }
 
 void N_Queen_Manager::showHistoryBoard(const QueenPlacement& shown) {
-  parts_->board.showPlacement(shown, history_.current());
+  parts_->board.showPlacement(shown, play_->current());
   showPlacedQueens();
 }
 
@@ -200,8 +183,13 @@ const CellGrid& N_Queen_Manager::getMainGrid() const {
   return parts_ ? parts_->board.getMyGridElementArr() : noCells;
 }
 
+const QueenPlacement& N_Queen_Manager::placedQueens() const {
+  static const QueenPlacement none;
+  return play_ ? play_->current() : none;
+}
+
 void N_Queen_Manager::showMoves() {
-  if (parts_) parts_->info.updateMoves(totalMoves);
+  if (parts_) parts_->info.updateMoves(getTotalMoves());
 }
 
 void N_Queen_Manager::showPlacedQueens() {
@@ -210,21 +198,9 @@ void N_Queen_Manager::showPlacedQueens() {
 
 void N_Queen_Manager::changeLevel(std::int32_t newLevel) {
   if (!parts_) return;
-  dropGameInProgress();
+  play_->restart({});
   parts_->progress.saveNqueenLevel(newLevel);
   context().loadScene(kPlayScene);
-}
-
-SavedBoard<QueenPlacement> N_Queen_Manager::savedBoard() const {
-  return {context(), kGameId, queenCodec()};
-}
-
-void N_Queen_Manager::saveGameInProgress() const {
-  savedBoard().save(myLevel, totalMoves, history_);
-}
-
-void N_Queen_Manager::dropGameInProgress() const {
-  savedBoard().drop();
 }
 
 }  // namespace tapgrid::n_queens

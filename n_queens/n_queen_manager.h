@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "framework/grid_layout.h"
-#include "framework/history.h"
 #include "framework/my_pos_tuple.h"
+#include "framework/play_history.h"
 #include "framework/saved_games.h"
 #include "n_queens/n_queen_functionalities.h"
 #include "n_queens/n_queen_game_info.h"
@@ -58,10 +58,9 @@ class N_Queen_Manager : public Component {
   // Finds the hint placement and builds the hint board, hidden, in its first step.
   Routine createSolutionGrid();
 
-  std::int32_t getTotalMoves() const { return totalMoves; }
+  std::int32_t getTotalMoves() const { return play_ ? play_->moves() : 0; }
   // The board value: the queens standing, in placing order.
-  const QueenPlacement& placedQueens() const { return history_.current(); }
-  const History<QueenPlacement>& history() const { return history_; }
+  const QueenPlacement& placedQueens() const;
   const QueenArray& getSolution() const { return solution; }
   bool wired() const { return parts_.has_value(); }
 
@@ -83,21 +82,16 @@ class N_Queen_Manager : public Component {
   void showMoves();
   void showPlacedQueens();
   void changeLevel(std::int32_t newLevel);
-  // Restores the saved game of this level onto the fresh board; false when there is none.
-  bool continueSavedGame();
   // Shows the history's board after an undo or redo from `shown`.
   void showHistoryBoard(const QueenPlacement& shown);
   // Judged at once when N queens stand or no free cell is left.
   void judgeWhenDone();
-  void saveGameInProgress() const;
-  void dropGameInProgress() const;
-  SavedBoard<QueenPlacement> savedBoard() const;
 
   std::int32_t boardSize = 4;
   std::int32_t myLevel = 0;
   std::optional<Parts> parts_;
-  History<QueenPlacement> history_{QueenPlacement{}};
-  std::int32_t totalMoves = 0;
+  // The queens, the move count and the saved game; made at start, with the context.
+  std::optional<PlayHistory<QueenPlacement>> play_;
   QueenArray solution;
 };
 

@@ -7,6 +7,7 @@
 #include "framework/history.h"
 #include "framework/key_shortcuts.h"
 #include "framework/level_progress.h"
+#include "framework/play_history.h"
 #include "framework/saved_games.h"
 #include "tests/support/engine_fixture.h"
 
@@ -174,6 +175,49 @@ TEST_F(SavedGamesTest, WhatDoesNotParseOrFitIsSetAsideWithOneLine) {
     EXPECT_EQ(savedGames.getText("game", ""), "");
     EXPECT_FALSE(board().load(c.level));
   }
+}
+
+TEST_F(SavedGamesTest, PlayHistoryCountsMovesAndSavesAfterEachUnderTheGamesRule) {
+  const BoardCodec<int> codec{[](const int& value) { return std::to_string(value); },
+                              [](std::string_view text, std::int32_t) -> std::optional<int> {
+                                return static_cast<int>(text.size() == 1 ? text[0] - '0' : -1);
+                              }};
+  PlayHistory<int> refusing(engine.context(), "game", codec, 0);
+  EXPECT_FALSE(refusing.continueAt(2));
+  EXPECT_FALSE(refusing.undo());
+  EXPECT_FALSE(refusing.redo());
+  EXPECT_EQ(refusing.moves(), 0);
+  EXPECT_EQ(savedGames.getText("game", ""), "") << "a refused step saves nothing";
+  refusing.play(1);
+  refusing.play(2);
+  EXPECT_TRUE(refusing.undo());
+  EXPECT_EQ(refusing.moves(), 3);
+  EXPECT_EQ(savedGames.getText("game", ""),
+            "tapgrid-game 1\nlevel 2\nmoves 3\nat 1\nboard 0\nboard 1\nboard 2");
+
+  PlayHistory<int> again(engine.context(), "game", codec, 0);
+  ASSERT_TRUE(again.continueAt(2));
+  EXPECT_EQ(again.current(), 1);
+  EXPECT_TRUE(again.redo());
+  EXPECT_EQ(again.moves(), 4);
+  again.applyToAll([](int& board) { board += 5; });
+  EXPECT_TRUE(again.undo());
+  EXPECT_EQ(again.current(), 6) << "the hint stays when its move is undone";
+  again.finished();
+  EXPECT_EQ(savedGames.getText("game", ""), "");
+  EXPECT_TRUE(again.canRedo()) << "the scene keeps its history";
+  again.play(3);
+  again.restart(0);
+  EXPECT_EQ(again.moves(), 0);
+  EXPECT_FALSE(again.canUndo());
+  EXPECT_EQ(savedGames.getText("game", ""), "");
+
+  PlayHistory<int> counting(engine.context(), "game", codec, 0, EmptyUndo::counted);
+  EXPECT_FALSE(counting.undo());
+  EXPECT_EQ(counting.moves(), 1);
+  EXPECT_NE(savedGames.getText("game", ""), "") << "the counted move is saved";
+  EXPECT_FALSE(counting.redo());
+  EXPECT_EQ(counting.moves(), 1);
 }
 
 TEST(LevelPolicyTest, EachPolicyReadsAndStepsAsItSays) {
