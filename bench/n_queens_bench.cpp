@@ -42,7 +42,9 @@ struct QueensEngine {
   Engine engine{settings, savedGames, services, random};
 };
 
-// The 20 x 20 play scene with a full solution placed queen by queen through the manager.
+// The 20 x 20 play scene with a full solution placed queen by queen through the manager,
+// and its last queen taken back: the longest history a 20 x 20 game keeps (21 boards), on a
+// board that is not solved, so that undo and redo never end the game.
 void placeSolution(QueensEngine& run) {
   run.engine.start(n_queens::kPlayScene);
   N_Queen_Utility utility;
@@ -54,6 +56,7 @@ void placeSolution(QueensEngine& run) {
       }
     }
   }
+  run.manager().undoLastAction();
 }
 
 QueenArray scanningSearch(int n, N_Queen_Utility& utility) {
@@ -151,7 +154,7 @@ void BM_MarkAndUnmark20(benchmark::State& state) {
 }
 BENCHMARK(BM_MarkAndUnmark20);
 
-// Undo and redo of the last queen on a full 20 x 20 board: the history steps, the unmarking
+// Undo and redo of a queen on a 19-queen 20 x 20 board: the history steps, the unmarking
 // and marking of its lines, the labels and the saved game written to memory.
 void BM_UndoRedoFullBoard20(benchmark::State& state) {
   QueensEngine run(16);
@@ -209,8 +212,6 @@ void BM_SaveAfterMoveToFile20(benchmark::State& state) {
   FileSettingsStore store(dir / "games-in-progress", [](const std::string&) {});
   QueensEngine source(16);
   placeSolution(source);
-  source.manager().undoLastAction();  // a solved board is no game in progress
-  source.manager().redoLastAction();
   const std::string text = source.savedGames.getText(n_queens::kGameId, "");
   int flip = 0;
   for (auto _ : state) {
