@@ -54,7 +54,8 @@ int runScript(const Options& options) {
     if (!file)
       return fail("cannot read the script " + quoteForMessage(options.scriptFile), kBadCommandLine);
   }
-  Session session(openSettingsStore(options, std::cerr), services, options.seed);
+  Session session(openSettingsStore(options, std::cerr), openSavedGamesStore(options, std::cerr),
+                  services, options.seed);
   if (const std::string problems = registrationProblems(session); !problems.empty()) {
     return fail(problems, kFailed);
   }
@@ -67,7 +68,8 @@ int runScript(const Options& options) {
 
 int takeScreenshot(const Options& options) {
   ConsoleServices services(std::cout, std::cerr);
-  Session session(openSettingsStore(options, std::cerr), services, options.seed);
+  Session session(openSettingsStore(options, std::cerr), openSavedGamesStore(options, std::cerr),
+                  services, options.seed);
   if (const std::string problems = registrationProblems(session); !problems.empty()) {
     return fail(problems, kFailed);
   }
@@ -85,7 +87,8 @@ int takeScreenshot(const Options& options) {
 
 int openWindow(const Options& options) {
   DesktopServices services(std::cout, std::cerr);
-  Session session(openSettingsStore(options, std::cerr), services, options.seed);
+  Session session(openSettingsStore(options, std::cerr), openSavedGamesStore(options, std::cerr),
+                  services, options.seed);
   if (const std::string problems = registrationProblems(session); !problems.empty()) {
     return fail(problems, kFailed);
   }

@@ -26,6 +26,20 @@ std::unique_ptr<SettingsStore> openSettingsStore(const Options& options, std::os
   return std::make_unique<MemorySettingsStore>();
 }
 
+std::filesystem::path savedGamesPathBeside(const std::filesystem::path& settingsFile) {
+  const std::string name = settingsFile.filename().string();
+  return settingsFile.parent_path() /
+         (name == "settings" ? std::string("games-in-progress") : name + ".games-in-progress");
+}
+
+std::unique_ptr<SettingsStore> openSavedGamesStore(const Options& options, std::ostream& warnings) {
+  if (options.settingsFile) return fileStore(savedGamesPathBeside(*options.settingsFile), warnings);
+  if (const auto path = defaultSettingsPath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))) {
+    return fileStore(savedGamesPathBeside(*path), warnings);
+  }
+  return std::make_unique<MemorySettingsStore>();
+}
+
 std::string openFirstScene(Session& session, const Options& options) {
   std::string error = session.open({options.game, options.scene});
   // On the desktop the names are one option away.

@@ -15,6 +15,13 @@ namespace tapgrid {
 // home folder progress lives in memory only, and `warnings` says so.
 std::unique_ptr<SettingsStore> openSettingsStore(const Options& options, std::ostream& warnings);
 
+// The games in progress, in a file of their own beside the settings file: "games-in-progress"
+// beside a file named "settings" (the default), "<name>.games-in-progress" beside any other,
+// so two settings files in one folder keep their games apart. In memory where the settings
+// are.
+std::filesystem::path savedGamesPathBeside(const std::filesystem::path& settingsFile);
+std::unique_ptr<SettingsStore> openSavedGamesStore(const Options& options, std::ostream& warnings);
+
 // Opens the scene the options ask for; "" or one line saying why it cannot be opened.
 std::string openFirstScene(Session& session, const Options& options);
 

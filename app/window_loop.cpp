@@ -39,6 +39,10 @@ std::optional<std::string> keyName(SDL_Keycode key) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
       return std::string(kKeyEnter);
+    case SDLK_u:
+    case SDLK_y:
+    case SDLK_z:
+      return std::string(1, static_cast<char>(key));
     default:
       return std::nullopt;
   }
@@ -179,7 +183,11 @@ class WindowLoop {
 
   void onKeyDown(const SDL_KeyboardEvent& event) {
     if (event.repeat != 0) return;
-    if (const auto name = keyName(event.keysym.sym)) engine_.keyPress(*name);
+    const auto name = keyName(event.keysym.sym);
+    if (!name) return;
+    const bool ctrl = (event.keysym.mod & KMOD_CTRL) != 0;
+    const bool shift = (event.keysym.mod & KMOD_SHIFT) != 0;
+    if (const auto full = keyNameWithModifiers(*name, ctrl, shift)) engine_.keyPress(*full);
   }
 
   Engine& engine_;

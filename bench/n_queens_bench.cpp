@@ -1,15 +1,21 @@
 // N-queens figures: the scanning search against the free-row search at N = 20, the start
-// of the 20 x 20 play scene, and one cell tap with its marking.
+// of the 20 x 20 play scene, one cell tap with its marking, undo and redo on a full 20 x 20
+// board, and saving the game in progress (its size and its atomic write).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
+#include "framework/history.h"
 #include "n_queens/n_queen_constants.h"
 #include "n_queens/n_queen_manager.h"
 #include "n_queens/n_queen_utility.h"
 #include "n_queens/queen_board.h"
 #include "n_queens/scenes.h"
 #include "platform/engine.h"
+#include "platform/file_settings_store.h"
 #include "platform/services.h"
 
 namespace {
@@ -30,10 +36,28 @@ struct QueensEngine {
     return *engine.scene()->find("Manager")->getComponent<n_queens::N_Queen_Manager>();
   }
   MemorySettingsStore settings;
+  MemorySettingsStore savedGames;
   QuietServices services;
   RandomSource random{1u};
-  Engine engine{settings, services, random};
+  Engine engine{settings, savedGames, services, random};
 };
+
+// The 20 x 20 play scene with a full solution placed queen by queen through the manager,
+// and its last queen taken back: the longest history a 20 x 20 game keeps (21 boards), on a
+// board that is not solved, so that undo and redo never end the game.
+void placeSolution(QueensEngine& run) {
+  run.engine.start(n_queens::kPlayScene);
+  N_Queen_Utility utility;
+  const QueenArray solution = utility.getNQueenSolution(kLargest);
+  for (int row = 0; row < kLargest; ++row) {
+    for (int column = 0; column < kLargest; ++column) {
+      if (solution[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] == 1) {
+        run.manager().gridElementCLicked({row, column});
+      }
+    }
+  }
+  run.manager().undoLastAction();
+}
 
 QueenArray scanningSearch(int n, N_Queen_Utility& utility) {
   utility.board = QueenArray(n, std::vector<std::int32_t>(n, 0));
@@ -129,5 +153,74 @@ void BM_MarkAndUnmark20(benchmark::State& state) {
   benchmark::DoNotOptimize(board.getRemainingBoxes());
 }
 BENCHMARK(BM_MarkAndUnmark20);
+
+// Undo and redo of a queen on a 19-queen 20 x 20 board: the history steps, the unmarking
+// and marking of its lines, the labels and the saved game written to memory.
+void BM_UndoRedoFullBoard20(benchmark::State& state) {
+  QueensEngine run(16);
+  placeSolution(run);
+  n_queens::N_Queen_Manager& manager = run.manager();
+  for (auto _ : state) {
+    manager.undoLastAction();
+    manager.redoLastAction();
+  }
+  state.counters["per_step_us"] =
+      benchmark::Counter(2.0 * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["saved_bytes"] =
+      static_cast<double>(run.savedGames.getText(n_queens::kGameId, "").size());
+}
+BENCHMARK(BM_UndoRedoFullBoard20)->Unit(benchmark::kMicrosecond);
+
+// The same steps on the plain values alone: the history and the board's counted marks,
+// without the cell views, the labels or the save.
+void BM_UndoRedoValues20(benchmark::State& state) {
+  N_Queen_Utility utility;
+  const QueenArray solution = utility.getNQueenSolution(kLargest);
+  tapgrid::History<n_queens::QueenPlacement> history{n_queens::QueenPlacement{}};
+  n_queens::QueenBoard board(kLargest);
+  for (int row = 0; row < kLargest; ++row) {
+    for (int column = 0; column < kLargest; ++column) {
+      if (solution[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] != 1) continue;
+      history.record(n_queens::withQueen(history.current(), {row, column}));
+      board.updateAllGridElementsForSelectedElement({row, column},
+                                                    n_queens::N_Queen_Constants::filledGridValue,
+                                                    n_queens::N_Queen_Constants::queenGridValue);
+    }
+  }
+  for (auto _ : state) {
+    const MyPosTuple last = history.current().back();
+    history.undo();
+    board.updateAllGridElementsForSelectedElement(last, n_queens::N_Queen_Constants::emptyGridValue,
+                                                  n_queens::N_Queen_Constants::emptyGridValue);
+    history.redo();
+    board.updateAllGridElementsForSelectedElement(last,
+                                                  n_queens::N_Queen_Constants::filledGridValue,
+                                                  n_queens::N_Queen_Constants::queenGridValue);
+  }
+  benchmark::DoNotOptimize(board.getRemainingBoxes());
+}
+BENCHMARK(BM_UndoRedoValues20);
+
+// The saved game of the longest 20 x 20 history, written through the desktop's crash-safe
+// file store: in TAPGRID_BENCH_DIR when set (a real disk), else in /dev/shm (tmpfs).
+void BM_SaveAfterMoveToFile20(benchmark::State& state) {
+  const char* folder = std::getenv("TAPGRID_BENCH_DIR");
+  const std::filesystem::path dir =
+      std::filesystem::path(folder != nullptr ? folder : "/dev/shm") / "tapgrid-bench-nqueens";
+  std::filesystem::create_directories(dir);
+  FileSettingsStore store(dir / "games-in-progress", [](const std::string&) {});
+  QueensEngine source(16);
+  placeSolution(source);
+  const std::string text = source.savedGames.getText(n_queens::kGameId, "");
+  int flip = 0;
+  for (auto _ : state) {
+    // Two texts by turns, so that every write is a change.
+    store.setText(n_queens::kGameId, (flip++ % 2 == 0) ? text : text + " ");
+  }
+  state.counters["saved_bytes"] = static_cast<double>(text.size());
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_SaveAfterMoveToFile20)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

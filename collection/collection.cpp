@@ -14,23 +14,16 @@ namespace {
 
 constexpr Rgb kCollectionAccent{0x2f, 0x5d, 0x8a};
 
-// Opens a game's landing screen, or says calmly that the game is still to come.
+// Opens a game's landing screen.
 class CollectionEntry final : public Tappable {
  public:
-  CollectionEntry(const GameModule& game, GameObject* status)
-      : Tappable({-0.07f, 0.1f, 0.1f}), game_(std::move(game)), status_(status) {}
+  explicit CollectionEntry(const GameModule& game)
+      : Tappable({-0.07f, 0.1f, 0.1f}), game_(std::move(game)) {}
 
  private:
-  void pressAction() override {
-    if (context().hasScene(game_.landingScene)) {
-      context().loadScene(game_.landingScene);
-    } else {
-      setLabelText(status_, game_.title + " is not built yet. Coming soon!");
-    }
-  }
+  void pressAction() override { context().loadScene(game_.landingScene); }
 
   const GameModule& game_;
-  GameObject* status_;
 };
 
 constexpr const char* kLookScope = "collection";
@@ -49,8 +42,7 @@ void buildCollection(Scene& scene) {
   TextStyle note;
   note.color = *namedColor("grey");
   note.size = 0.6f;
-  GameObject& status =
-      addLabel(scene, "Label_Status", "Choose a puzzle", {0.0f, 2.35f, 12.0f, 0.7f}, note);
+  addLabel(scene, "Label_Status", "Choose a puzzle", {0.0f, 2.35f, 12.0f, 0.7f}, note);
   std::size_t listed = 0;
   for (const GameModule& game : collectionGames()) listed += game.listed ? 1 : 0;
   // Five games sit 1.25 apart; more share the room down to the bottom edge.
@@ -60,10 +52,8 @@ void buildCollection(Scene& scene) {
   for (const GameModule& game : collectionGames()) {
     if (!game.listed) continue;
     const float y = 1.625f - height * 0.5f - step * static_cast<float>(row++);
-    // Games still to come look quieter, so the player sees at once what is playable.
-    const bool built = scene.context().hasScene(game.landingScene);
     addButton<CollectionEntry>(scene, entryName(game), game.title, {0.0f, y, 7.0f, height},
-                               built ? accent.filled : accent.quiet, game, &status);
+                               accent.filled, game);
   }
 }
 

@@ -10,9 +10,14 @@ namespace tapgrid {
 
 Session::Session(std::unique_ptr<SettingsStore> settings, Services& services,
                  std::optional<std::uint32_t> seed)
+    : Session(std::move(settings), std::make_unique<MemorySettingsStore>(), services, seed) {}
+
+Session::Session(std::unique_ptr<SettingsStore> settings, std::unique_ptr<SettingsStore> savedGames,
+                 Services& services, std::optional<std::uint32_t> seed)
     : settings_(std::move(settings)),
+      savedGames_(std::move(savedGames)),
       random_(seed),
-      engine_(*settings_, services, random_),
+      engine_(*settings_, *savedGames_, services, random_),
       registrationProblems_(registerAllScenes(engine_)) {}
 
 std::string Session::open(const Opening& opening) {

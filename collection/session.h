@@ -25,6 +25,9 @@ class Session {
   // reports them and stops.
   Session(std::unique_ptr<SettingsStore> settings, Services& services,
           std::optional<std::uint32_t> seed = std::nullopt);
+  // With the games in progress kept in `savedGames` (else in memory only).
+  Session(std::unique_ptr<SettingsStore> settings, std::unique_ptr<SettingsStore> savedGames,
+          Services& services, std::optional<std::uint32_t> seed = std::nullopt);
 
   Engine& engine() { return engine_; }
   // One line per name taken twice or out of its game's scope; empty when all is well.
@@ -34,6 +37,7 @@ class Session {
 
  private:
   std::unique_ptr<SettingsStore> settings_;
+  std::unique_ptr<SettingsStore> savedGames_;
   RandomSource random_;
   Engine engine_;
   std::vector<std::string> registrationProblems_;

@@ -51,14 +51,6 @@ bool isBuilt(const GameModule& module) {
   return !module.scenes.empty();
 }
 
-GameModule comingSoon(std::string id, std::string title, std::string landingScene) {
-  GameModule module;
-  module.id = std::move(id);
-  module.title = std::move(title);
-  module.landingScene = std::move(landingScene);
-  return module;
-}
-
 std::vector<std::string> registerModule(Engine& engine, const GameModule& module) {
   std::vector<std::string> problems;
   if (!isBuilt(module)) return problems;

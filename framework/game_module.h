@@ -47,7 +47,7 @@ struct GameModule {
   std::string landingScene;        // the first scene of the game
   std::vector<SceneEntry> scenes;  // none for a game still to come
   void (*registerLooks)(ScopedLooks&) = nullptr;
-  bool listed = true;  // on the collection screen and given a launcher
+  bool listed = true;             // on the collection screen and given a launcher
   bool leadsToMoreGames = false;  // its landing screen opens the more-games screen
   // Checks a live scene of the game (any other scene passes): one line per broken rule,
   // none when all hold. Soak tests call it after every event.
@@ -59,8 +59,6 @@ std::string lookScope(std::string_view gameId);
 // "magic-square" → "MagicSquare": the game's part of object and launcher names.
 std::string camelCaseId(std::string_view gameId);
 bool isBuilt(const GameModule& module);
-// A game listed before it is built: shown in the quiet look, with no scenes.
-GameModule comingSoon(std::string id, std::string title, std::string landingScene);
 
 // Registers the module's accent looks ("<scope>_button", "<scope>_button_quiet"), its own
 // looks and its scenes. Returns one line per name that was taken already or out of scope;

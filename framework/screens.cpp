@@ -2,6 +2,7 @@
 #include "framework/screens.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tapgrid {
 
@@ -41,12 +42,27 @@ void buildLandingScreen(Scene& scene, const LandingScreen& screen) {
            textStyle(0.85f, kInk, TextAlign::Centre, true), screen.titleBehaviour);
   addLabel(scene, "Label_Tagline", screen.tagline, {0.0f, 0.85f, 14.0f, 0.7f},
            textStyle(0.6f, kMutedInk));
-  const float step = rowStep(1.35f, kSpace, screen.buttons.size());
+  std::vector<const ScreenButton*> buttons;
+  if (screen.continueButton) buttons.push_back(&*screen.continueButton);
+  for (const ScreenButton& button : screen.buttons) buttons.push_back(&button);
+  const float step = rowStep(1.35f, kSpace, buttons.size());
   const float height = std::min(1.1f, step - 0.25f);
-  for (std::size_t i = 0; i < screen.buttons.size(); ++i) {
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
     const float y = kFirstTop - height * 0.5f - step * static_cast<float>(i);
-    addScreenButton(scene, screen.buttons[i], {0.0f, y, 5.0f, height}, screen.looks);
+    addScreenButton(scene, *buttons[i], {0.0f, y, 5.0f, height}, screen.looks);
   }
+}
+
+ScreenButton continueButton(Template behaviour) {
+  return {kContinueButtonName, "Continue", true, std::move(behaviour)};
+}
+
+ScreenButton undoButton(Template behaviour) {
+  return {kUndoButtonName, "Undo", false, std::move(behaviour)};
+}
+
+ScreenButton redoButton(Template behaviour) {
+  return {kRedoButtonName, "Redo", false, std::move(behaviour)};
 }
 
 void buildHowToPlayScreen(Scene& scene, const HowToPlayScreen& screen) {

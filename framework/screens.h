@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,15 +33,29 @@ Template behaviour(Args... args) {
 // Draws a small picture of the game above the landing title, centred at `centreY`.
 using Emblem = std::function<void(Scene&, float centreY)>;
 
+// The names of the play-core buttons: interface for scripts and tests.
+inline constexpr const char* kContinueButtonName = "Button_Continue";
+inline constexpr const char* kUndoButtonName = "Button_Undo";
+inline constexpr const char* kRedoButtonName = "Button_Redo";
+
 struct LandingScreen {
   AccentLooks looks;
   std::string title;  // may carry colour tags
   std::string tagline;
   std::vector<ScreenButton> buttons;  // top to bottom
-  Emblem emblem;                      // optional
-  Template titleBehaviour;            // optional, e.g. a title that writes itself
+  // "Button_Continue", above the first button; set it only while a game of the stored level
+  // is in progress (SavedGames::hasGameAt), so a landing without one looks as before.
+  std::optional<ScreenButton> continueButton;
+  Emblem emblem;            // optional
+  Template titleBehaviour;  // optional, e.g. a title that writes itself
 };
 void buildLandingScreen(Scene& scene, const LandingScreen& screen);
+
+// "Button_Continue", filled: `behaviour` loads the play scene, which restores the game.
+ScreenButton continueButton(Template behaviour);
+// The side column's "Button_Undo" and "Button_Redo"; `behaviour` sends each to the game.
+ScreenButton undoButton(Template behaviour);
+ScreenButton redoButton(Template behaviour);
 
 struct HowToPlayScreen {
   AccentLooks looks;

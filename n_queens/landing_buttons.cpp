@@ -3,6 +3,7 @@
 
 #include "framework/constants.h"
 #include "framework/info_panel.h"
+#include "framework/saved_games.h"
 #include "n_queens/scenes.h"
 #include "platform/game_context.h"
 #include "platform/settings_store.h"
@@ -35,6 +36,8 @@ void PlayN_Queen::start() {
 void PlayN_Queen::btnFunctinality() {
   switch (btn) {
     case NQueen_HomeScreenOptionEnum::Play:
+      // Play starts afresh; Continue is the way back to the game in progress.
+      SavedGames(context()).drop(kGameId);
       context().loadScene(kPlayScene);
       return;
     case NQueen_HomeScreenOptionEnum::Exit:

@@ -16,6 +16,7 @@ enum class NqueenButtonType {
   undo = 5,
   home = 6,
   closeHint = 7,
+  redo = 8,
 };
 
 inline constexpr PressStyle kButtonPress{-0.07f, 0.1f, 0.1f};

@@ -84,7 +84,7 @@ std::vector<std::string> checkInvariants(const Scene& scene) {
   if (grid == nullptr) return {"the play scene has no manager with a board"};
   const auto* resources = managerObject->getComponent<N_Queen_Resource_Manager>();
 
-  const std::vector<MyPosTuple>& queens = manager->getMoveStack().stackList;
+  const std::vector<MyPosTuple>& queens = manager->placedQueens();
   int freeCount = 0;
   for (const auto& row : grid->getMyGridElementArr()) {
     for (const GameObject* object : row) {

@@ -60,6 +60,24 @@ void N_Queen_MainGrid::updateAllGridElementsForSelectedElement(const MyPosTuple&
   }
 }
 
+void N_Queen_MainGrid::showPlacement(const QueenPlacement& shown, const QueenPlacement& next) {
+  std::size_t common = 0;
+  while (common < shown.size() && common < next.size() && shown[common].x() == next[common].x() &&
+         shown[common].y() == next[common].y()) {
+    ++common;
+  }
+  for (std::size_t i = shown.size(); i > common; --i) {
+    updateAllGridElementsForSelectedElement(shown[i - 1], board_.size(),
+                                            N_Queen_Constants::emptyGridValue,
+                                            N_Queen_Constants::emptyGridValue);
+  }
+  for (std::size_t i = common; i < next.size(); ++i) {
+    updateAllGridElementsForSelectedElement(next[i], board_.size(),
+                                            N_Queen_Constants::filledGridValue,
+                                            N_Queen_Constants::queenGridValue);
+  }
+}
+
 N_Queen_GridElement* N_Queen_MainGrid::cellAt(const MyPosTuple& pos) const {
   if (!board_.contains(pos)) return nullptr;
   const auto row = static_cast<std::size_t>(pos.x());

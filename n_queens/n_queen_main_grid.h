@@ -31,6 +31,10 @@ class N_Queen_MainGrid : public Component {
                                                std::int32_t otherElementsValue,
                                                std::int32_t clickedElementValue);
   std::int32_t getRemainingBoxes() const { return board_.getRemainingBoxes(); }
+  // Takes the board from showing `shown` to showing `next`: the queens after their common
+  // start are unmarked newest first, then the new ones marked in order, so the counters
+  // stay what placing `next` queen by queen gives. An undo or redo touches one queen.
+  void showPlacement(const QueenPlacement& shown, const QueenPlacement& next);
 
   const QueenBoard& board() const { return board_; }
   QueenCell cellState(const MyPosTuple& pos) const { return board_.cellAt(pos); }

@@ -2,53 +2,83 @@
 #include "n_queens/n_queen_manager.h"
 
 #include "framework/manager_lookup.h"
+#include "framework/wiring.h"
 #include "n_queens/n_queen_constants.h"
 #include "n_queens/scenes.h"
 #include "platform/game_context.h"
 
 namespace tapgrid::n_queens {
 
+BoardCodec<QueenPlacement> queenCodec() {
+  return {encodeQueens, [](std::string_view text, std::int32_t level) {
+            return decodeQueens(text, boardSizeOf(level));
+          }};
+}
+
 void N_Queen_Manager::start() {
-  if (messageView != nullptr) messageView->setActive(false);
-  nQueenProgress = gameObject().getComponent<N_Queen_Progress>();
+  findParts();
+  if (!parts_) return;
+  messageView->setActive(false);
   setMyLevel();
   boardSize = getBoardSize();
-  if (N_Queen_MainGrid* grid = board()) {
-    grid->setGameManager(&gameObject());
-    grid->createNqueenGrid(boardSize);
-  }
-  if (N_Queen_Game_Info* panel = info()) {
-    panel->updateGameLevel(myLevel + 1);
-    panel->updateMaxQueens(boardSize);
-  }
+  parts_->board.setGameManager(&gameObject());
+  parts_->board.createNqueenGrid(boardSize);
+  parts_->info.updateGameLevel(myLevel + 1);
+  parts_->info.updateMaxQueens(boardSize);
+  play_.emplace(context(), kGameId, queenCodec(), QueenPlacement{}, EmptyUndo::counted);
+  if (play_->continueAt(myLevel)) parts_->board.showPlacement({}, play_->current());
   showMoves();
   showPlacedQueens();
   gameObject().startRoutine(createSolutionGrid());
 }
 
+void N_Queen_Manager::findParts() {
+  auto* board = componentOf<N_Queen_MainGrid>(nQueenMainGrid);
+  auto* info = componentOf<N_Queen_Game_Info>(gameInfoObject);
+  auto* message = componentOf<N_Queen_MessageView>(messageView);
+  auto* hint = componentOf<N_Queen_Solution_Grid>(nQueenSolutionGrid);
+  auto* progress = gameObject().getComponent<N_Queen_Progress>();
+  if (!partsWired(context(), "N_Queen_Manager",
+                  {{"nQueenMainGrid", board},
+                   {"gameInfoObject", info},
+                   {"messageView", message},
+                   {"nQueenSolutionGrid", hint},
+                   {"N_Queen_Progress", progress}})) {
+    return;
+  }
+  parts_.emplace(Parts{*board, *info, *message, *hint, *progress});
+}
+
 Routine N_Queen_Manager::createSolutionGrid() {
   N_Queen_Utility utility;
   solution = utility.getNQueenSolution(boardSize);
-  if (N_Queen_Solution_Grid* hint = hintBoard()) hint->createNqueenGrid(boardSize, solution);
-  if (nQueenSolutionGrid != nullptr) nQueenSolutionGrid->setActive(false);
+  if (parts_) {
+    parts_->hintBoard.createNqueenGrid(boardSize, solution);
+    nQueenSolutionGrid->setActive(false);
+  }
   co_return;
 }
 
 void N_Queen_Manager::gridElementCLicked(const MyPosTuple& tuple) {
-  N_Queen_MainGrid* grid = board();
-  if (grid == nullptr || !grid->board().contains(tuple)) return;
-  if (grid->cellState(tuple).myVal != N_Queen_Constants::emptyGridValue) return;
-  totalMoves += 1;
+  if (!parts_) return;
+  N_Queen_MainGrid& grid = parts_->board;
+  if (!grid.board().contains(tuple)) return;
+  if (grid.cellState(tuple).myVal != N_Queen_Constants::emptyGridValue) return;
+  play_->play(withQueen(play_->current(), tuple));
   showMoves();
-  stackList.addNewElement(tuple);
   showPlacedQueens();
-  grid->updateAllGridElementsForSelectedElement(
+  grid.updateAllGridElementsForSelectedElement(
       tuple, getBoardSize(), N_Queen_Constants::filledGridValue, N_Queen_Constants::queenGridValue);
-  const auto placed = static_cast<std::int32_t>(stackList.getTotalElements());
-  if (placed == boardSize || grid->getRemainingBoxes() == 0) verifySolution();
+  judgeWhenDone();
+}
+
+void N_Queen_Manager::judgeWhenDone() {
+  const auto placed = static_cast<std::int32_t>(placedQueens().size());
+  if (placed == boardSize || parts_->board.getRemainingBoxes() == 0) verifySolution();
 }
 
 void N_Queen_Manager::ButtonCLicked(NqueenButtonType btnType) {
+  if (!parts_) return;
   switch (btnType) {
     case NqueenButtonType::verify:
       verifySolution();
@@ -68,6 +98,9 @@ void N_Queen_Manager::ButtonCLicked(NqueenButtonType btnType) {
     case NqueenButtonType::undo:
       undoLastAction();
       return;
+    case NqueenButtonType::redo:
+      redoLastAction();
+      return;
     case NqueenButtonType::home:
       homeBtnActionAction();
       return;
@@ -78,22 +111,23 @@ void N_Queen_Manager::ButtonCLicked(NqueenButtonType btnType) {
 }
 
 void N_Queen_Manager::verifySolution() {
-  N_Queen_MessageView* view = message();
-  if (view == nullptr) return;
-  if (static_cast<std::int32_t>(stackList.getTotalElements()) == boardSize) {
-    view->setSuccessImage();
+  if (!parts_) return;
+  if (static_cast<std::int32_t>(placedQueens().size()) == boardSize) {
+    parts_->message.setSuccessImage();
+    play_->finished();
   } else {
-    view->setFailureImage();
+    parts_->message.setFailureImage();
   }
 }
 
 void N_Queen_Manager::provideHint() {
-  if (nQueenSolutionGrid != nullptr) nQueenSolutionGrid->setActive(true);
-  if (N_Queen_Solution_Grid* hint = hintBoard()) hint->setSolutionActive(boardSize, true);
+  if (!parts_) return;
+  nQueenSolutionGrid->setActive(true);
+  parts_->hintBoard.setSolutionActive(boardSize, true);
 }
 
 void N_Queen_Manager::closeHint() {
-  if (nQueenSolutionGrid != nullptr) nQueenSolutionGrid->setActive(false);
+  if (parts_) nQueenSolutionGrid->setActive(false);
 }
 
 void N_Queen_Manager::loadNextLevel() {
@@ -105,24 +139,34 @@ void N_Queen_Manager::loadPreviosLevel() {
 }
 
 void N_Queen_Manager::resetLevel() {
-  totalMoves = 0;
+  if (!parts_) return;
+  play_->restart({});
   showMoves();
-  if (N_Queen_MainGrid* grid = board()) grid->resetGrid(boardSize);
-  stackList.resetStack();
+  parts_->board.resetGrid(boardSize);
   showPlacedQueens();
-  if (messageView != nullptr) messageView->setActive(false);
+  messageView->setActive(false);
 }
 
 void N_Queen_Manager::undoLastAction() {
-  totalMoves += 1;
+  if (!parts_) return;
+  // Even an undo with nothing to take back counts (EmptyUndo::counted).
+  const QueenPlacement shown = play_->current();
+  if (play_->undo()) showHistoryBoard(shown);
   showMoves();
-  const std::optional<MyPosTuple> top = stackList.getLastElement();
-  if (!top) return;
-  if (N_Queen_MainGrid* grid = board()) {
-    grid->updateAllGridElementsForSelectedElement(
-        *top, getBoardSize(), N_Queen_Constants::emptyGridValue, N_Queen_Constants::emptyGridValue);
-  }
-  stackList.removeLastElement();
+}
+
+void N_Queen_Manager::redoLastAction() {
+  if (!parts_) return;
+  const QueenPlacement shown = play_->current();
+  if (!play_->redo()) return;
+  showMoves();
+  showHistoryBoard(shown);
+  // A queen put back is judged as it was when first placed.
+  judgeWhenDone();
+}
+
+void N_Queen_Manager::showHistoryBoard(const QueenPlacement& shown) {
+  parts_->board.showPlacement(shown, play_->current());
   showPlacedQueens();
 }
 
@@ -131,43 +175,31 @@ void N_Queen_Manager::homeBtnActionAction() {
 }
 
 void N_Queen_Manager::setMyLevel() {
-  myLevel = nQueenProgress != nullptr ? nQueenProgress->getNqueenLevel() : 0;
+  myLevel = parts_ ? parts_->progress.getNqueenLevel() : 0;
 }
 
 const CellGrid& N_Queen_Manager::getMainGrid() const {
   static const CellGrid noCells;
-  const N_Queen_MainGrid* grid = board();
-  return grid != nullptr ? grid->getMyGridElementArr() : noCells;
+  return parts_ ? parts_->board.getMyGridElementArr() : noCells;
 }
 
-N_Queen_MainGrid* N_Queen_Manager::board() const {
-  return componentOf<N_Queen_MainGrid>(nQueenMainGrid);
-}
-
-N_Queen_Game_Info* N_Queen_Manager::info() const {
-  return componentOf<N_Queen_Game_Info>(gameInfoObject);
-}
-
-N_Queen_MessageView* N_Queen_Manager::message() const {
-  return componentOf<N_Queen_MessageView>(messageView);
-}
-
-N_Queen_Solution_Grid* N_Queen_Manager::hintBoard() const {
-  return componentOf<N_Queen_Solution_Grid>(nQueenSolutionGrid);
+const QueenPlacement& N_Queen_Manager::placedQueens() const {
+  static const QueenPlacement none;
+  return play_ ? play_->current() : none;
 }
 
 void N_Queen_Manager::showMoves() {
-  if (N_Queen_Game_Info* panel = info()) panel->updateMoves(totalMoves);
+  if (parts_) parts_->info.updateMoves(getTotalMoves());
 }
 
 void N_Queen_Manager::showPlacedQueens() {
-  if (N_Queen_Game_Info* panel = info()) {
-    panel->updatePlacedQueens(static_cast<std::int32_t>(stackList.getTotalElements()));
-  }
+  if (parts_) parts_->info.updatePlacedQueens(static_cast<std::int32_t>(placedQueens().size()));
 }
 
 void N_Queen_Manager::changeLevel(std::int32_t newLevel) {
-  if (nQueenProgress != nullptr) nQueenProgress->saveNqueenLevel(newLevel);
+  if (!parts_) return;
+  play_->restart({});
+  parts_->progress.saveNqueenLevel(newLevel);
   context().loadScene(kPlayScene);
 }
 

@@ -1,14 +1,17 @@
 // The stored N-queens level and the level arithmetic.
 #include "n_queens/n_queen_progress.h"
 
-#include <algorithm>
-
 #include "n_queens/n_queen_constants.h"
 
 namespace tapgrid::n_queens {
 
+const LevelPolicy& nQueenLevels() {
+  static const LevelPolicy policy = clampedLevels(kHighestLevelIndex + 1);
+  return policy;
+}
+
 std::int32_t clampLevelIndex(std::int32_t stored) {
-  return std::clamp<std::int32_t>(stored, 0, kHighestLevelIndex);
+  return nQueenLevels().read(stored);
 }
 
 std::int32_t boardSizeOf(std::int32_t levelIndex) {
@@ -16,21 +19,22 @@ std::int32_t boardSizeOf(std::int32_t levelIndex) {
 }
 
 std::int32_t nextLevelIndex(std::int32_t levelIndex) {
-  const std::int32_t next = clampLevelIndex(levelIndex) + 1;
-  return next > kHighestLevelIndex ? 0 : next;
+  return nQueenLevels().next(clampLevelIndex(levelIndex));
 }
 
 std::int32_t previousLevelIndex(std::int32_t levelIndex) {
-  const std::int32_t previous = clampLevelIndex(levelIndex) - 1;
-  return previous < 0 ? kHighestLevelIndex : previous;
+  return nQueenLevels().previous(clampLevelIndex(levelIndex));
 }
 
+N_Queen_Progress::N_Queen_Progress(SettingsStore& settings)
+    : level_(settings, N_Queen_Constants::nQueenInfoStoreKey, nQueenLevels()) {}
+
 std::int32_t N_Queen_Progress::getNqueenLevel() const {
-  return clampLevelIndex(settings_.getInt(N_Queen_Constants::nQueenInfoStoreKey, 0));
+  return level_.level();
 }
 
 void N_Queen_Progress::saveNqueenLevel(std::int32_t value) {
-  settings_.setInt(N_Queen_Constants::nQueenInfoStoreKey, value);
+  level_.store(value);
 }
 
 }  // namespace tapgrid::n_queens

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "framework/level_progress.h"
 #include "platform/component.h"
 #include "platform/settings_store.h"
 
@@ -10,6 +11,9 @@ namespace tapgrid::n_queens {
 
 inline constexpr std::int32_t kHighestLevelIndex = 16;
 inline constexpr std::int32_t kSmallestBoard = 4;
+
+// 17 levels, a stored index outside them read as the nearest end.
+const LevelPolicy& nQueenLevels();
 
 // A stored index outside 0-16 is never written by the game; it is read as the nearest
 // end, so a hand-edited value cannot ask for a board of negative or absurd size.
@@ -24,7 +28,7 @@ std::int32_t previousLevelIndex(std::int32_t levelIndex);
 // key, or one holding a text, is index 0.
 class N_Queen_Progress : public Component {
  public:
-  explicit N_Queen_Progress(SettingsStore& settings) : settings_(settings) {}
+  explicit N_Queen_Progress(SettingsStore& settings);
 
   // The stored index, clamped into 0-16; reading never writes.
   std::int32_t getNqueenLevel() const;
@@ -33,7 +37,7 @@ class N_Queen_Progress : public Component {
   static std::int32_t getTotalLevels() { return kHighestLevelIndex; }
 
  private:
-  SettingsStore& settings_;
+  LevelProgress level_;
 };
 
 }  // namespace tapgrid::n_queens

@@ -98,4 +98,89 @@ void QueenBoard::resetGrid() {
   }
 }
 
+QueenPlacement withQueen(QueenPlacement placement, const MyPosTuple& queen) {
+  placement.push_back(queen);
+  return placement;
+}
+
+bool isReachablePlacement(const QueenPlacement& placement, std::int32_t boardSize) {
+  if (boardSize <= 0 || placement.size() > static_cast<std::size_t>(boardSize)) return false;
+  for (std::size_t i = 0; i < placement.size(); ++i) {
+    const MyPosTuple& queen = placement[i];
+    if (queen.x() < 0 || queen.y() < 0 || queen.x() >= boardSize || queen.y() >= boardSize) {
+      return false;
+    }
+    for (std::size_t j = 0; j < i; ++j) {
+      const int rows = queen.x() - placement[j].x();
+      const int columns = queen.y() - placement[j].y();
+      if (rows == 0 || columns == 0 || rows == columns || rows == -columns) return false;
+    }
+  }
+  return true;
+}
+
+namespace {
+
+// Rows and columns are below 100 on every board a level makes.
+void appendSmall(std::string& text, std::int32_t value) {
+  if (value >= 10 && value < 100) text += static_cast<char>('0' + value / 10);
+  if (value >= 0 && value < 100) {
+    text += static_cast<char>('0' + value % 10);
+  } else {
+    text += std::to_string(value);
+  }
+}
+
+}  // namespace
+
+// Written after every move, so it builds the text in one buffer.
+std::string encodeQueens(const QueenPlacement& placement) {
+  std::string text;
+  text.reserve(placement.size() * 6);
+  for (const MyPosTuple& queen : placement) {
+    if (!text.empty()) text += ' ';
+    appendSmall(text, queen.x());
+    text += ',';
+    appendSmall(text, queen.y());
+  }
+  return text;
+}
+
+namespace {
+
+// A small count without sign or leading zero, as encodeQueens writes it.
+std::optional<int> smallCount(std::string_view text) {
+  if (text.empty() || text.size() > 2 || (text.size() == 2 && text[0] == '0')) return std::nullopt;
+  int value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+}  // namespace
+
+std::optional<QueenPlacement> decodeQueens(std::string_view text, std::int32_t boardSize) {
+  QueenPlacement placement;
+  std::size_t begin = 0;
+  while (begin < text.size()) {
+    if (placement.size() >= static_cast<std::size_t>(std::max(boardSize, 0))) return std::nullopt;
+    std::size_t end = text.find(' ', begin);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view queen = text.substr(begin, end - begin);
+    const std::size_t comma = queen.find(',');
+    if (comma == std::string_view::npos) return std::nullopt;
+    const auto row = smallCount(queen.substr(0, comma));
+    const auto column = smallCount(queen.substr(comma + 1));
+    if (!row || !column) return std::nullopt;
+    placement.emplace_back(*row, *column);
+    // A trailing space would leave an empty queen behind it.
+    if (end + 1 == text.size()) return std::nullopt;
+    begin = end + 1;
+  }
+  if (!isReachablePlacement(placement, boardSize)) return std::nullopt;
+  return placement;
+}
+
 }  // namespace tapgrid::n_queens

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <set>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/my_pos_tuple.h"
@@ -64,5 +67,20 @@ class QueenBoard {
   std::vector<QueenCell> cells_;  // row by row
   std::set<std::int32_t> myhash1;
 };
+
+// The board as a value: the queens in placing order. Every mark on the board follows from
+// it, so it is all that the history and a saved game keep.
+using QueenPlacement = std::vector<MyPosTuple>;
+
+// Placing a queen: the placement with `queen` last; the caller has checked the cell is free.
+QueenPlacement withQueen(QueenPlacement placement, const MyPosTuple& queen);
+// True when each queen, in order, stood on a cell the queens before it left free on a board
+// of `boardSize`: the placements the play board can reach.
+bool isReachablePlacement(const QueenPlacement& placement, std::int32_t boardSize);
+// "row,column" per queen, separated by spaces; "" for no queen.
+std::string encodeQueens(const QueenPlacement& placement);
+// The placement a text encodes, or nullopt when it is not exactly that form or not
+// reachable on a board of `boardSize`.
+std::optional<QueenPlacement> decodeQueens(std::string_view text, std::int32_t boardSize);
 
 }  // namespace tapgrid::n_queens

@@ -6,6 +6,9 @@
 #include <string>
 #include <utility>
 
+#include "framework/key_shortcuts.h"
+#include "framework/saved_games.h"
+#include "framework/scene_button.h"
 #include "framework/screens.h"
 #include "n_queens/landing_buttons.h"
 #include "n_queens/n_queen_constants.h"
@@ -13,19 +16,18 @@
 #include "n_queens/n_queen_game_info.h"
 #include "n_queens/n_queen_grid_element.h"
 #include "n_queens/n_queen_invariants.h"
-#include "n_queens/n_queen_keyboard_input.h"
 #include "n_queens/n_queen_main_grid.h"
 #include "n_queens/n_queen_manager.h"
 #include "n_queens/n_queen_progress.h"
 #include "n_queens/n_queen_resource_manager.h"
 #include "n_queens/n_queen_solution_grid.h"
+#include "platform/key_names.h"
 #include "platform/visuals.h"
 
 namespace tapgrid::n_queens {
 
 namespace {
 
-constexpr const char* kGameId = "n-queens";
 constexpr Rgb kAccent{0xa3, 0x27, 0x3f};
 constexpr Rgb kQueenInk{0x5c, 0x16, 0x26};
 
@@ -138,7 +140,8 @@ SideColumn sideColumn() {
   // Three a row; the hint and its close button share the last row.
   column.buttons = {
       functionButton("Button_Verify", "Verify", NqueenButtonType::verify, true),
-      functionButton("Button_Undo", "Undo", NqueenButtonType::undo),
+      undoButton(behaviour<N_Queen_Functionalities>(NqueenButtonType::undo)),
+      redoButton(behaviour<N_Queen_Functionalities>(NqueenButtonType::redo)),
       functionButton("Button_Reset", "Reset", NqueenButtonType::reset),
       functionButton("Button_Previous", "Previous", NqueenButtonType::previous),
       functionButton("Button_Next", "Next", NqueenButtonType::next),
@@ -166,7 +169,8 @@ void buildPlay(Scene& scene) {
   info.maxQueens = column.labels[2];
   info.plcaedQueens = column.labels[3];
   GameObject& undo = *column.buttons[1];
-  GameObject& closeHint = *column.buttons[7];
+  GameObject& redo = *column.buttons[2];
+  GameObject& closeHint = *column.buttons[8];
   GameObject& hintBoard = addHintBoard(scene, closeHint);
 
   auto& controller = manager.addComponent<N_Queen_Manager>();
@@ -174,9 +178,12 @@ void buildPlay(Scene& scene) {
   controller.messageView = column.messageView;
   controller.gameInfoObject = column.infoPanel;
   controller.nQueenSolutionGrid = &hintBoard;
-  auto& keys = manager.addComponent<NQueenKeyboardInput>();
-  keys.undoButton = &undo;
-  keys.closeHintButton = &closeHint;
+  // Escape is left alone while the hint board (and its close button) is hidden.
+  auto& keys = manager.addComponent<KeyShortcuts>();
+  keys.onKeyTap(kKeyBackspace, undo);
+  keys.onKeyTap(kKeyDelete, undo);
+  keys.onKeyTap(kKeyEscape, closeHint);
+  keys.undoRedoKeys(undo, redo);
 }
 
 // ---- Landing and how-to-play scenes ----
@@ -238,6 +245,10 @@ void buildLanding(Scene& scene) {
       landingButton("Button_MoreGames", "MORE GAMES", NQueen_HomeScreenOptionEnum::MoreGames),
       landingButton("Button_Exit", "E X I T", NQueen_HomeScreenOptionEnum::Exit),
   };
+  const N_Queen_Progress progress(scene.context().settings());
+  if (SavedGames(scene.context()).hasGameAt(kGameId, progress.getNqueenLevel())) {
+    screen.continueButton = continueButton(behaviour<SceneButton>(kLandingPress, kPlayScene));
+  }
   buildLandingScreen(scene, screen);
   quietenMoreGames(scene);
 }
@@ -247,9 +258,9 @@ constexpr std::array<const char*, 7> kRules{{
     "A queen attacks its row, its column and both diagonals.",
     "Tap a white cell for a queen; shaded cells are attacked.",
     "Judged when N queens stand or no white cell is left.",
-    "Undo takes back the last queen; Reset clears the board.",
+    "Undo takes back the last queen, Redo puts it back; Reset clears.",
     "Hint shows one solution; Previous and Next change N.",
-    "Keys: Backspace or Delete undoes, Esc closes the hint.",
+    "Keys: Backspace or u undoes, Ctrl+Y redoes, Esc closes the hint.",
 }};
 
 void buildHowToPlay(Scene& scene) {

@@ -7,6 +7,8 @@
 namespace tapgrid::n_queens {
 
 inline constexpr const char* kLandingScene = "Scene1";
+// The game's id, also the key of its game in progress.
+inline constexpr const char* kGameId = "n-queens";
 inline constexpr const char* kHowToPlayScene = "N_Queen_HowToPlay";
 inline constexpr const char* kPlayScene = "N_Queen";
 // Shared with the other games; the landing screen leads there once it is built.

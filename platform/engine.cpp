@@ -23,6 +23,10 @@ class EventScope {
 Engine::Engine(SettingsStore& settings, Services& services, RandomSource& random)
     : settings_(&settings), services_(&services), random_(&random) {}
 
+Engine::Engine(SettingsStore& settings, SettingsStore& savedGames, Services& services,
+               RandomSource& random)
+    : settings_(&settings), savedGames_(&savedGames), services_(&services), random_(&random) {}
+
 Engine::~Engine() {
   routines_.cancelAll();
   scene_.reset();

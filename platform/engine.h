@@ -21,7 +21,11 @@ namespace tapgrid {
 
 class Engine {
  public:
+  // Games in progress are kept in memory only.
   Engine(SettingsStore& settings, Services& services, RandomSource& random);
+  // Games in progress are kept in `savedGames`, a store of their own beside the settings.
+  Engine(SettingsStore& settings, SettingsStore& savedGames, Services& services,
+         RandomSource& random);
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
   ~Engine();
@@ -68,6 +72,7 @@ class Engine {
   const LookBook& looks() const { return looks_; }
 
   SettingsStore& settings() const { return *settings_; }
+  SettingsStore& savedGames() const { return *savedGames_; }
   RandomSource& random() const { return *random_; }
   void quit();
   // Opens only https:// addresses; anything else is logged and dropped.
@@ -91,6 +96,8 @@ class Engine {
   GameContext context_{*this};
 
   SettingsStore* settings_;
+  MemorySettingsStore ownSavedGames_;
+  SettingsStore* savedGames_ = &ownSavedGames_;
   Services* services_;
   RandomSource* random_;
   std::map<std::string, SceneBuilder> builders_;

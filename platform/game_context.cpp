@@ -26,6 +26,10 @@ void GameContext::standardOutput(const std::string& line) const {
 SettingsStore& GameContext::settings() const {
   return engine_->settings();
 }
+
+SettingsStore& GameContext::savedGames() const {
+  return engine_->savedGames();
+}
 RandomSource& GameContext::random() const {
   return engine_->random();
 }

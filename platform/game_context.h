@@ -28,6 +28,8 @@ class GameContext {
   void standardOutput(const std::string& line) const;
 
   SettingsStore& settings() const;
+  // The games in progress, a store of their own so the settings keep only what they hold.
+  SettingsStore& savedGames() const;
   RandomSource& random() const;
   const LookBook& looks() const;
 

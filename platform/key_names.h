@@ -14,14 +14,25 @@ inline constexpr std::string_view kKeyBackspace = "Backspace";
 inline constexpr std::string_view kKeyDelete = "Delete";
 inline constexpr std::string_view kKeyEscape = "Escape";
 inline constexpr std::string_view kKeyEnter = "Enter";
+// Shortcuts with modifiers: the modifiers come first, in the order Ctrl, Shift, then the
+// browser's key value, which is lower case for a letter even with Shift held.
+inline constexpr std::string_view kKeyUndo = "Ctrl+z";
+inline constexpr std::string_view kKeyRedo = "Ctrl+y";
+inline constexpr std::string_view kKeyRedoShifted = "Ctrl+Shift+z";
+inline constexpr std::string_view kKeyU = "u";
 
 // "0"…"9": a digit key, on the top row or the keypad alike; nullopt outside 0…9.
 std::optional<std::string> digitKeyName(int digit);
 // The digit a key name stands for, or nullopt for other keys.
 std::optional<int> digitOfKey(std::string_view key);
 
-// Every key name: the ten digits, then Backspace, Delete, Escape and Enter.
+// Every key name: the ten digits, then Backspace, Delete, Escape and Enter, then u and the
+// Ctrl shortcuts.
 const std::vector<std::string>& keyNames();
 bool isKeyName(std::string_view key);
+// The name of a key pressed with modifiers: a browser's KeyboardEvent.key (or a desktop
+// key already named) with Ctrl and Shift written before it; nullopt for a combination that
+// no component hears. Shift alone is part of the key value itself.
+std::optional<std::string> keyNameWithModifiers(std::string_view key, bool ctrl, bool shift);
 
 }  // namespace tapgrid

@@ -192,6 +192,7 @@ ScriptRunner::Outcome ScriptRunner::dispatch(std::string_view command, std::stri
   if (command == "dump") return dump(rest);
   if (command == "scene") return reportScene(rest);
   if (command == "settings") return reportSettings(rest);
+  if (command == "saved") return reportSavedGames(rest);
   if (command == "set") return store(rest);
   if (const auto own = commands_.find(command); own != commands_.end()) {
     const CommandResult result = own->second(engine_, rest);
@@ -233,7 +234,8 @@ ScriptRunner::Outcome ScriptRunner::key(std::string_view rest) {
   if (keys.size() != 1) return Failure{"key needs one key name, such as 5 or Backspace"};
   if (!isKeyName(keys[0])) {
     return Failure{"unknown key " + inQuotes(keys[0]) +
-                   "; keys are 0 to 9, Backspace, Delete, Escape and Enter"};
+                   "; keys are 0 to 9, Backspace, Delete, Escape, Enter, u, Ctrl+z, Ctrl+y "
+                   "and Ctrl+Shift+z"};
   }
   engine_.keyPress(std::string(keys[0]));
   return std::nullopt;
@@ -273,17 +275,31 @@ ScriptRunner::Outcome ScriptRunner::reportScene(std::string_view rest) {
   return std::nullopt;
 }
 
-ScriptRunner::Outcome ScriptRunner::reportSettings(std::string_view rest) {
-  if (!rest.empty()) return Failure{"settings takes no arguments"};
+namespace {
+
+std::string storeAsJson(const SettingsStore& store) {
   JsonObject json;
-  for (const auto& [name, value] : engine_.settings().entries()) {
+  for (const auto& [name, value] : store.entries()) {
     if (const int* number = std::get_if<int>(&value)) {
       json.integer(name, *number);
     } else {
       json.text(name, std::get<std::string>(value));
     }
   }
-  print(json.str());
+  return json.str();
+}
+
+}  // namespace
+
+ScriptRunner::Outcome ScriptRunner::reportSettings(std::string_view rest) {
+  if (!rest.empty()) return Failure{"settings takes no arguments"};
+  print(storeAsJson(engine_.settings()));
+  return std::nullopt;
+}
+
+ScriptRunner::Outcome ScriptRunner::reportSavedGames(std::string_view rest) {
+  if (!rest.empty()) return Failure{"saved takes no arguments"};
+  print(storeAsJson(engine_.savedGames()));
   return std::nullopt;
 }
 

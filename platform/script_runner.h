@@ -69,6 +69,7 @@ class ScriptRunner {
   Outcome dump(std::string_view rest);
   Outcome reportScene(std::string_view rest);
   Outcome reportSettings(std::string_view rest);
+  Outcome reportSavedGames(std::string_view rest);
   Outcome store(std::string_view rest);
   void print(const std::string& jsonLine);
   void printFailure(const std::string& message, std::optional<int> lineNumber);

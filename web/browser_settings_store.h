@@ -38,6 +38,9 @@ class KeyTextStorage {
 
 inline constexpr const char* kSettingsStorageKey = "tapgrid.settings";
 inline constexpr const char* kCorruptSettingsStorageKey = "tapgrid.settings.corrupt";
+// The games in progress: the same text format in a store of its own (set aside under
+// its key + ".corrupt", as the settings are).
+inline constexpr const char* kSavedGamesStorageKey = "tapgrid.games-in-progress";
 
 // How much of a stored text that does not parse is kept when all of it does not fit.
 inline constexpr std::size_t kKeptCorruptBytes = std::size_t{64} << 10;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/key_names.h"
 #include "web/web_app.h"
 
 namespace {
@@ -45,8 +46,11 @@ EMSCRIPTEN_KEEPALIVE void tapgrid_tap(double x, double y) {
   if (app()) app()->tapAtPixel(static_cast<float>(x), static_cast<float>(y));
 }
 
-EMSCRIPTEN_KEEPALIVE int tapgrid_key(const char* name) {
-  return app() && name != nullptr && app()->key(name) ? 1 : 0;
+// `name` is the browser's KeyboardEvent.key; Ctrl and Shift are passed beside it.
+EMSCRIPTEN_KEEPALIVE int tapgrid_key(const char* name, int ctrl, int shift) {
+  if (!app() || name == nullptr) return 0;
+  const auto full = tapgrid::keyNameWithModifiers(name, ctrl != 0, shift != 0);
+  return full && app()->key(*full) ? 1 : 0;
 }
 
 // `length` bytes of UTF-8 at `lines`, NUL bytes included, so a line holding one is refused

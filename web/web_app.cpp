@@ -25,7 +25,7 @@ void warn(const std::string& line) {
 
 WebApp::WebApp(std::optional<std::uint32_t> seed)
     : services_([this] { session_.engine().loadScene(kCollectionScene); }),
-      session_(makeSettingsStore(), services_, seed),
+      session_(makeSettingsStore(), makeSavedGamesStore(), services_, seed),
       lastClockMs_(emscripten_get_now()) {
   js_storage_watch();
 }
@@ -36,8 +36,17 @@ std::unique_ptr<SettingsStore> WebApp::makeSettingsStore() {
   return store;
 }
 
+std::unique_ptr<SettingsStore> WebApp::makeSavedGamesStore() {
+  auto store = std::make_unique<BrowserSettingsStore>(storage_, kSavedGamesStorageKey, warn);
+  savedGames_ = store.get();
+  return store;
+}
+
+// Another tab's games in progress are taken like its settings, so neither tab's save wipes
+// the other's.
 void WebApp::storageChanged(const std::string& key) {
   settings_->storageChanged(key);
+  savedGames_->storageChanged(key);
 }
 
 std::string WebApp::start(const Opening& opening) {

@@ -46,11 +46,13 @@ class WebApp {
   // Game time follows the page's clock; every event first catches up with it.
   void advanceClock();
   std::unique_ptr<SettingsStore> makeSettingsStore();
+  std::unique_ptr<SettingsStore> makeSavedGamesStore();
 
   LocalStorage storage_;
   WebServices services_;
   // Owned by the session; made before it.
   BrowserSettingsStore* settings_ = nullptr;
+  BrowserSettingsStore* savedGames_ = nullptr;
   Session session_;
   CanvasTextMetrics metrics_;
   CanvasPainter painter_;

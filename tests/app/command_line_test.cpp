@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 
+#include "app/session.h"
 #include "collection/collection.h"
 
 namespace tapgrid {
@@ -179,6 +180,19 @@ TEST(CommandLineTest, HelpNamesEveryOptionAndEveryGame) {
     // A game kept off the collection screen is reached only by its scene name.
     EXPECT_EQ(help.find(game.id) != std::string::npos, game.listed) << game.id;
     EXPECT_EQ(parseCommandLine({"--game", game.id}).options.has_value(), game.listed) << game.id;
+  }
+}
+
+TEST(SavedGamesPathTest, GamesInProgressLieBesideTheirSettingsFile) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"/home/a/.local/share/tapgrid/settings", "/home/a/.local/share/tapgrid/games-in-progress"},
+      {"/tmp/run/mine", "/tmp/run/mine.games-in-progress"},
+      {"progress.txt", "progress.txt.games-in-progress"},
+      {"settings", "games-in-progress"},
+  };
+  for (const auto& [settings, games] : cases) {
+    SCOPED_TRACE(settings);
+    EXPECT_EQ(savedGamesPathBeside(settings), std::filesystem::path(games));
   }
 }
 

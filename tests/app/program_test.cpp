@@ -90,20 +90,6 @@ TEST(ProgramTest, BadCommandLinesSayWhatIsWrongInOneLine) {
   }
 }
 
-TEST(ProgramTest, AGameThatIsNotBuiltIsACalmError) {
-  CollectionModel model;
-  for (const auto& game : collectionGames()) {
-    if (model.engine().hasScene(game.landingScene)) continue;
-    const ScratchFolder scratch;
-    expectOneErrorLine(runTapgrid({"--game", game.id, "--headless", "--script", "-", "--settings",
-                                   (scratch.path() / "s").string()},
-                                  scratch),
-                       "the game \"" + game.id + "\" is not part of this build");
-    return;
-  }
-  GTEST_SKIP() << "every game is built";
-}
-
 TEST(ProgramTest, ListsTheScenes) {
   const ScratchFolder scratch;
   const ProgramRun run = runTapgrid({"--list-scenes"}, scratch);
@@ -145,6 +131,49 @@ TEST(ProgramTest, ScriptsRunAgainstTheCollectionAndSettingsPersist) {
   EXPECT_EQ(second.exitCode, 0) << second.err;
   EXPECT_NE(second.out.find(R"("Greeting": "hello there")"), std::string::npos) << second.out;
   EXPECT_NE(second.out.find(R"("MS_Level": 2)"), std::string::npos) << second.out;
+}
+
+// A game left in progress in one run is there to continue in the next, beside its settings
+// file and apart from a second settings file in the same folder.
+TEST(ProgramTest, AGameInProgressContinuesInTheNextRun) {
+  const ScratchFolder scratch;
+  const std::string settings = (scratch.path() / "mine").string();
+  const std::vector<std::string> arguments{"--game", "n-queens",   "--headless", "--script",
+                                           "-",      "--settings", settings};
+  const ProgramRun first = runTapgrid(arguments, scratch,
+                                      "tap Button_Play\nwait 0.3\ntap Cell_0_1\nwait 0.3\n"
+                                      "tap Cell_1_3\nwait 0.3\ntap Button_Undo\nwait 0.3\nsaved\n");
+  EXPECT_EQ(first.exitCode, 0) << first.err;
+  EXPECT_EQ(
+      linesOf(first.out).back(),
+      R"({"n-queens": "tapgrid-game 1\nlevel 0\nmoves 3\nat 1\nboard \nboard 0,1\nboard 0,1 1,3"})");
+  EXPECT_TRUE(std::filesystem::exists(scratch.path() / "mine.games-in-progress"));
+
+  const ProgramRun other = runTapgrid({"--game", "n-queens", "--headless", "--script", "-",
+                                       "--settings", (scratch.path() / "other").string()},
+                                      scratch, "dump Button_Continue\nsaved\n");
+  EXPECT_EQ(linesOf(other.out),
+            (std::vector<std::string>{R"({"name": "Button_Continue", "missing": true})", "{}"}));
+
+  const ProgramRun second = runTapgrid(
+      arguments, scratch,
+      "tap Button_Continue\nwait 0.3\ndump Label_Moves\ndump Label_Placed\ndump Cell_0_1_Queen\n"
+      "tap Button_Redo\nwait 0.3\ndump Label_Placed\nsettings\n");
+  EXPECT_EQ(second.exitCode, 0) << second.err;
+  const auto lines = linesOf(second.out);
+  ASSERT_EQ(lines.size(), 5u) << second.out;
+  EXPECT_NE(lines[0].find(R"("text": "Moves : 3")"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find(R"("text": "Total Placed : 1")"), std::string::npos) << lines[1];
+  EXPECT_NE(lines[2].find(R"("active": true)"), std::string::npos) << lines[2];
+  EXPECT_NE(lines[3].find(R"("text": "Total Placed : 2")"), std::string::npos) << lines[3];
+  EXPECT_EQ(lines[4], "{}") << "the settings hold no game";
+
+  const ProgramRun third =
+      runTapgrid(arguments, scratch, "tap Button_Play\nwait 0.3\ndump Label_Placed\nsaved\n");
+  const auto fresh = linesOf(third.out);
+  ASSERT_EQ(fresh.size(), 2u) << third.out;
+  EXPECT_NE(fresh[0].find(R"("text": "Total Placed : 0")"), std::string::npos) << fresh[0];
+  EXPECT_EQ(fresh[1], R"({"n-queens": ""})");
 }
 
 TEST(ProgramTest, WithoutASettingsOptionProgressGoesToTheXdgDataFolder) {

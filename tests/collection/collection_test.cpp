@@ -62,22 +62,8 @@ TEST_F(CollectionTest, EveryBuiltGameIsReachableFromTheCollection) {
   }
 }
 
-TEST_F(CollectionTest, AGameStillToComeSaysSoAndStays) {
-  for (const GameModule& game : collectionGames()) {
-    if (isBuilt(game)) continue;
-    SCOPED_TRACE(game.id);
-    EXPECT_FALSE(engine.hasScene(game.landingScene));
-    ASSERT_TRUE(engine.start(kCollectionScene));
-    ASSERT_TRUE(tapOn(object("Button_" + camelCaseId(game.id))));
-    engine.advance(1.0);
-    EXPECT_EQ(engine.sceneName(), kCollectionScene);
-    EXPECT_EQ(object("Label_Status").getComponent<TextLabel>()->text(),
-              game.title + " is not built yet. Coming soon!");
-  }
-}
-
 // The same through the script language, with the button names spelt out by hand.
-TEST_F(CollectionTest, ScriptsOpenEachGameFromTheCollectionOrHearItIsComing) {
+TEST_F(CollectionTest, ScriptsOpenEachGameFromTheCollection) {
   for (const auto& game : collectionGames()) {
     if (!game.listed) continue;
     SCOPED_TRACE(game.id);
@@ -96,14 +82,7 @@ TEST_F(CollectionTest, ScriptsOpenEachGameFromTheCollectionOrHearItIsComing) {
     for (std::string line; std::getline(written, line);) lines.push_back(line);
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[0], R"({"scene": "Collection"})");
-    if (engine.hasScene(game.landingScene)) {
-      EXPECT_EQ(lines[1], R"({"scene": ")" + game.landingScene + R"("})");
-    } else {
-      ASSERT_EQ(lines.size(), 3u);
-      EXPECT_EQ(lines[1], R"({"scene": "Collection"})");
-      EXPECT_NE(lines[2].find(R"("text": ")" + game.title + " is not built yet"), std::string::npos)
-          << lines[2];
-    }
+    EXPECT_EQ(lines[1], R"({"scene": ")" + game.landingScene + R"("})");
   }
 }
 

@@ -178,7 +178,7 @@ TEST_F(NQueenManagerTest, ResetClearsTheBoardAndTheMessageButLeavesTheHintOpen) 
   }
   EXPECT_FALSE(shown("MessageView"));
   EXPECT_TRUE(shown("HintBoard"));
-  EXPECT_EQ(manager().getMoveStack().getTotalElements(), 0u);
+  EXPECT_TRUE(manager().placedQueens().empty());
   // Undo after a reset finds nothing to take back.
   tapAndWait("Button_CloseHint");
   tapAndWait("Button_Undo");

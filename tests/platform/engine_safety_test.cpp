@@ -56,6 +56,12 @@ class TapsOnStart final : public Component {
   std::vector<std::string>& trace_;
 };
 
+// Loads its own scene again from every start: a loop no event would ever leave.
+class ReloadsOnStart final : public Component {
+ public:
+  void start() override { context().loadScene(scene().name()); }
+};
+
 class EngineSafetyTest : public EngineTest {
  protected:
   void SetUp() override {
@@ -64,6 +70,21 @@ class EngineSafetyTest : public EngineTest {
     });
   }
 };
+
+TEST_F(EngineSafetyTest, AStartThatReloadsItsSceneForeverIsStoppedWithOneLine) {
+  engine.registerScene(
+      "Loop", [](Scene& scene) { scene.createObject("Reloader").addComponent<ReloadsOnStart>(); });
+  const std::uint64_t before = engine.sceneLoads();
+  EXPECT_TRUE(engine.start("Loop"));
+  EXPECT_EQ(engine.sceneName(), "Loop");
+  // The first build, then 64 reloads in the same step, and no more.
+  EXPECT_EQ(engine.sceneLoads() - before, 65u);
+  ASSERT_EQ(services.logLines.size(), 1u);
+  EXPECT_EQ(services.logLines[0], "too many scene loads in one step; staying in \"Loop\"");
+  // The next event starts a fresh count; the scene still works.
+  engine.advance(0.1);
+  EXPECT_EQ(engine.sceneName(), "Loop");
+}
 
 TEST_F(EngineSafetyTest, StartingASceneFromATapWaitsForTheTapToEnd) {
   startScene([this](Scene& scene) {

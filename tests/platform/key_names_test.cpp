@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 namespace tapgrid {
@@ -23,15 +24,38 @@ TEST(KeyNamesTest, DigitKeysNameTheirDigitAndBack) {
 }
 
 TEST(KeyNamesTest, OnlyTheKnownNamesAreKeys) {
-  for (const std::string_view named : {kKeyBackspace, kKeyDelete, kKeyEscape, kKeyEnter}) {
+  for (const std::string_view named : {kKeyBackspace, kKeyDelete, kKeyEscape, kKeyEnter, kKeyU,
+                                       kKeyUndo, kKeyRedo, kKeyRedoShifted}) {
     EXPECT_TRUE(isKeyName(named)) << named;
   }
-  for (const char* other : {"", "Return", "backspace", "ESCAPE", "Enter ", "F1", "12", "a"}) {
+  for (const char* other : {"", "Return", "backspace", "ESCAPE", "Enter ", "F1", "12", "a", "U",
+                            "Ctrl+Z", "ctrl+z", "Shift+Ctrl+z", "Ctrl+u", "z"}) {
     EXPECT_FALSE(isKeyName(other)) << other;
   }
   const std::vector<std::string>& names = keyNames();
-  EXPECT_EQ(names.size(), 14u);
+  EXPECT_EQ(names.size(), 18u);
   EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
+}
+
+TEST(KeyNamesTest, ModifiersAreWrittenBeforeTheKey) {
+  struct Case {
+    const char* key;
+    bool ctrl;
+    bool shift;
+    std::optional<std::string> name;
+  };
+  const Case cases[] = {
+      {"z", true, false, "Ctrl+z"},   {"y", true, false, "Ctrl+y"},
+      {"Z", true, true, "Ctrl+Shift+z"}, {"z", true, true, "Ctrl+Shift+z"},
+      {"u", false, false, "u"},       {"U", false, true, std::nullopt},
+      {"5", false, true, "5"},        {"z", false, false, std::nullopt},
+      {"u", true, false, std::nullopt}, {"Escape", true, false, std::nullopt},
+      {"Backspace", false, false, "Backspace"}, {"y", true, true, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + (c.ctrl ? " ctrl" : "") + (c.shift ? " shift" : ""));
+    EXPECT_EQ(keyNameWithModifiers(c.key, c.ctrl, c.shift), c.name);
+  }
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ void buildTestScene(Scene& scene) {
 
 class ScriptRunnerTest : public ::testing::Test {
  protected:
-  ScriptRunnerTest() : services(out, log), engine(settings, services, random) {
+  ScriptRunnerTest() : services(out, log), engine(settings, savedGames, services, random) {
     engine.registerScene("ScriptTest", buildTestScene);
   }
 
@@ -106,6 +106,7 @@ class ScriptRunnerTest : public ::testing::Test {
   }
 
   MemorySettingsStore settings;
+  MemorySettingsStore savedGames;
   std::ostringstream out;
   std::ostringstream log;
   ScriptTestServices services;
@@ -217,6 +218,19 @@ TEST_F(ScriptRunnerTest, StoresIntegersAndTextsAndReportsThemAll) {
   }
 }
 
+TEST_F(ScriptRunnerTest, ReportsTheSavedGamesApartFromTheSettings) {
+  ASSERT_TRUE(engine.start("ScriptTest"));
+  settings.setInt("MS_Level", 2);
+  EXPECT_EQ(run("saved\n"), 0);
+  savedGames.setText("n-queens", "tapgrid-game 1\nlevel 0");
+  EXPECT_EQ(run("saved\nsettings\n"), 0);
+  const std::vector<std::string> expected{"{}", R"({"n-queens": "tapgrid-game 1\nlevel 0"})",
+                                          R"({"MS_Level": 2})"};
+  EXPECT_EQ(outLines(), expected);
+  out.str("");
+  EXPECT_EQ(run("saved all\n"), 1);
+}
+
 TEST_F(ScriptRunnerTest, ShowsTheGamesEffectsAsLines) {
   ASSERT_TRUE(engine.start("ScriptTest"));
   EXPECT_EQ(run("tap Effects\n"), 0);
@@ -237,14 +251,16 @@ TEST_F(ScriptRunnerTest, QuittingEndsTheRunSuccessfully) {
 
 TEST_F(ScriptRunnerTest, OffersKeysToTheScene) {
   ASSERT_TRUE(engine.start("ScriptTest"));
-  EXPECT_EQ(run("key 5\nkey Backspace\n"), 0);
-  EXPECT_EQ(componentOf<KeyRecorder>("Keys").keys, (std::vector<std::string>{"5", "Backspace"}));
+  EXPECT_EQ(run("key 5\nkey Backspace\nkey Ctrl+z\nkey Ctrl+Shift+z\nkey u\n"), 0);
+  const std::vector<std::string> heard{"5", "Backspace", "Ctrl+z", "Ctrl+Shift+z", "u"};
+  EXPECT_EQ(componentOf<KeyRecorder>("Keys").keys, heard);
   EXPECT_EQ(run("key\n"), 1);
   // A misspelt key fails the script instead of doing nothing unnoticed.
   out.str("");
   EXPECT_EQ(run("key backspace\n"), 1);
   EXPECT_NE(out.str().find(R"(unknown key \"backspace\")"), std::string::npos) << out.str();
-  EXPECT_EQ(componentOf<KeyRecorder>("Keys").keys, (std::vector<std::string>{"5", "Backspace"}));
+  EXPECT_EQ(run("key Ctrl+Z\n"), 1);
+  EXPECT_EQ(componentOf<KeyRecorder>("Keys").keys, heard);
 }
 
 TEST_F(ScriptRunnerTest, SkipsBlankAndCommentLinesAndStopsAtTheFirstBadOne) {

@@ -49,9 +49,10 @@ class EngineFixture : public ::testing::Test {
   }
 
   MemorySettingsStore settings;
+  MemorySettingsStore savedGames;  // the games in progress, kept apart from the settings
   RecordingServices services;
   RandomSource random{20240611u};
-  Engine engine{settings, services, random};
+  Engine engine{settings, savedGames, services, random};
 };
 
 }  // namespace tapgrid::testing

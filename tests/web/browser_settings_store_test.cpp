@@ -77,6 +77,22 @@ TEST_F(BrowserSettingsStoreTest, EveryChangeIsSavedAndReadBackOnTheNextVisit) {
   EXPECT_TRUE(warnings.empty());
 }
 
+TEST_F(BrowserSettingsStoreTest, TheGamesInProgressKeepTheirOwnKeys) {
+  auto settings = open();
+  const auto warn = [this](const std::string& line) { warnings.push_back(line); };
+  auto games = std::make_unique<BrowserSettingsStore>(storage, kSavedGamesStorageKey, warn);
+  settings->setInt("SudokuLevel", 3);
+  games->setText("n-queens", "tapgrid-game 1");
+  EXPECT_EQ(storage.values.at(kSettingsStorageKey).find("n-queens"), std::string::npos);
+  EXPECT_NE(storage.values.at(kSavedGamesStorageKey).find("n-queens"), std::string::npos);
+  storage.values[kSavedGamesStorageKey] = "broken = ";
+  games = std::make_unique<BrowserSettingsStore>(storage, kSavedGamesStorageKey, warn);
+  EXPECT_TRUE(games->entries().empty());
+  EXPECT_EQ(storage.values.at(std::string(kSavedGamesStorageKey) + ".corrupt"), "broken = ");
+  EXPECT_EQ(open()->getInt("SudokuLevel", 0), 3) << "the settings are untouched";
+  EXPECT_EQ(warnings.size(), 1u);
+}
+
 TEST_F(BrowserSettingsStoreTest, TextThatDoesNotParseIsSetAsideAndPlayStartsFromDefaults) {
   const std::vector<std::string> corrupt{
       "this is not a settings file",

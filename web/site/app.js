@@ -149,8 +149,9 @@
   }
 
   function onKeyDown(event) {
-    if (event.repeat || event.ctrlKey || event.metaKey || event.altKey) return;
-    if (app.ccall("tapgrid_key", "number", ["string"], [event.key])) {
+    if (event.repeat || event.metaKey || event.altKey) return;
+    const modifiers = [event.ctrlKey ? 1 : 0, event.shiftKey ? 1 : 0];
+    if (app.ccall("tapgrid_key", "number", ["string", "number", "number"], [event.key, ...modifiers])) {
       event.preventDefault();
       wake();
     }

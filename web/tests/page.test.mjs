@@ -110,12 +110,7 @@ describe("touch", { timeout: 60000 }, () => {
         await page.goto(`${session.origin}/`);
         await waitReady(page);
         await touch(page, button.name);
-        const landing = await waitForSceneChange(page, "Collection", 1500).catch(() => null);
-        if (landing === null) {
-          // A game still to come says so and stays.
-          assert.match((await object(page, "Label_Status")).text, /not built yet/, button.name);
-          continue;
-        }
+        const landing = await waitForSceneChange(page, "Collection", 1500);
         for (const step of wayToPlay[button.name] || ["Button_Play"]) {
           await waitFor(page, async () => (await object(page, step)).active, step);
           await touch(page, step);
@@ -172,6 +167,21 @@ describe("touch", { timeout: 60000 }, () => {
       await waitFor(page, async () => (await object(page, empty.name)).picture !== null,
                     "the digit in the cell");
       assert.equal((await object(page, "Label_Moves")).text, "Moves : 1");
+    }));
+
+  test("Ctrl+Z undoes and Ctrl+Y redoes a queen, and the game waits in its own storage key", () =>
+    landscape(async (context) => {
+      const page = await openPage(context, session, "?scene=N_Queen");
+      await touch(page, "Cell_0_1");
+      await waitFor(page, async () => (await object(page, "Cell_0_1_Queen")).active, "the queen");
+      await page.keyboard.press("Control+z");
+      await waitFor(page, async () => !(await object(page, "Cell_0_1_Queen")).active, "undone");
+      await page.keyboard.press("Control+y");
+      await waitFor(page, async () => (await object(page, "Cell_0_1_Queen")).active, "redone");
+      assert.equal((await object(page, "Label_Moves")).text, "Moves : 3");
+      const stored = await page.evaluate(() => localStorage.getItem("tapgrid.games-in-progress"));
+      assert.match(stored, /n-queens/);
+      assert.deepEqual(page.problems, []);
     }));
 
   test("quitting from a landing screen returns to the collection", () =>

@@ -1,0 +1,92 @@
+// What a play controller keeps of its game: the history of board values, the move count
+// and the game in progress saved after every change, under the game's own counting rules.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "framework/history.h"
+#include "framework/saved_games.h"
+#include "platform/game_context.h"
+
+namespace tapgrid {
+
+// Whether an undo with nothing to take back still counts a move (N-queens' rule) or is
+// refused quietly (every other game).
+enum class EmptyUndo { refused, counted };
+
+template <class Board>
+class PlayHistory {
+ public:
+  PlayHistory(const GameContext& context, std::string gameId, BoardCodec<Board> codec, Board start,
+              EmptyUndo emptyUndo = EmptyUndo::refused)
+      : saved_(context, std::move(gameId), std::move(codec)),
+        history_(std::move(start)),
+        emptyUndo_(emptyUndo) {}
+
+  // At the play scene's start: takes up the game saved at `level` (true), or keeps the
+  // fresh board. A saved game that does not fit is set aside by SavedBoard.
+  bool continueAt(std::int32_t level) {
+    level_ = level;
+    std::optional<GameInProgress<Board>> game = saved_.load(level);
+    if (!game) return false;
+    moves_ = game->moves;
+    history_ = std::move(game->history);
+    return true;
+  }
+
+  const Board& current() const { return history_.current(); }
+  std::int32_t moves() const { return moves_; }
+  const History<Board>& history() const { return history_; }
+  bool canUndo() const { return history_.canUndo(); }
+  bool canRedo() const { return history_.canRedo(); }
+
+  // A move: `next` is shown, one move counted, the game saved.
+  void play(Board next) {
+    history_.record(std::move(next));
+    ++moves_;
+    save();
+  }
+  // True when the board changed; the caller then shows current(). A refused step counts
+  // and saves nothing.
+  bool undo() {
+    const bool stepped = history_.undo();
+    if (!stepped && emptyUndo_ == EmptyUndo::refused) return false;
+    ++moves_;
+    save();
+    return stepped;
+  }
+  bool redo() {
+    if (!history_.redo()) return false;
+    ++moves_;
+    save();
+    return true;
+  }
+  // Reset and a new deal: `start` alone, no moves, nothing to continue.
+  void restart(Board start) {
+    history_.clear(std::move(start));
+    moves_ = 0;
+    saved_.drop();
+  }
+  // A solved or decided board is no game to continue; the history stays for the scene.
+  void finished() { saved_.drop(); }
+  // A change that is not a move (a hint) reaches every board, so undo keeps it.
+  template <class Change>
+  void applyToAll(const Change& change) {
+    history_.applyToAll(change);
+    save();
+  }
+
+ private:
+  void save() const { saved_.save(level_, moves_, history_); }
+
+  SavedBoard<Board> saved_;
+  History<Board> history_;
+  EmptyUndo emptyUndo_;
+  std::int32_t level_ = 0;
+  std::int32_t moves_ = 0;
+};
+
+}  // namespace tapgrid

@@ -1,0 +1,36 @@
+// A saved game in progress: any text is refused or decodes to a game that encodes back to
+// itself, and its N-queens boards are refused or reachable on their level's board.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "framework/saved_games.h"
+#include "fuzz/fuzz_check.h"
+#include "n_queens/n_queen_progress.h"
+#include "n_queens/queen_board.h"
+
+using tapgrid::fuzz::require;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  const auto game = tapgrid::decodeSavedGame(text);
+  if (game) {
+    require(tapgrid::encodeSavedGame(*game) == text, "a saved game encodes back to its text");
+    require(game->position < game->boards.size(), "the position is one of the boards");
+    const std::int32_t boardSize = tapgrid::n_queens::boardSizeOf(game->level);
+    for (const std::string& board : game->boards) {
+      const auto queens = tapgrid::n_queens::decodeQueens(board, boardSize);
+      if (!queens) continue;
+      require(tapgrid::n_queens::isReachablePlacement(*queens, boardSize),
+              "decoded queens are reachable");
+      require(tapgrid::n_queens::encodeQueens(*queens) == board, "queens encode back");
+    }
+  }
+  // Any piece of the text as one board.
+  for (const std::int32_t boardSize : {4, 8, 20}) {
+    if (const auto queens = tapgrid::n_queens::decodeQueens(text, boardSize)) {
+      require(tapgrid::n_queens::encodeQueens(*queens) == text, "queens encode back");
+    }
+  }
+  return 0;
+}
