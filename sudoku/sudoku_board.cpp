@@ -55,25 +55,25 @@ bool operator==(const SudokuBoard& a, const SudokuBoard& b) {
   return a.gridValues == b.gridValues && a.kinds == b.kinds && samePlace(a.entered, b.entered);
 }
 
-// Written after every move, for every board of the history: one buffer, no number parsing.
+// Written after every move, for every board of the history: one buffer of the final size,
+// written by index.
 std::string encodeSudokuBoard(const SudokuBoard& board) {
-  std::string text;
-  text.reserve(kCells + 4);
-  for (std::size_t r = 0; r < kGridSize; ++r) {
-    for (std::size_t c = 0; c < kGridSize; ++c) {
-      const std::int32_t value = board.gridValues[r][c];
-      if (board.kinds[r][c] == CellKind::hinted) {
-        text += kHinted;
-      } else {
-        text += isDigit(value) ? digitChar(value) : kEmpty;
-      }
+  std::string text(board.entered ? kCells + 4 : kCells, kEmpty);
+  for (std::size_t k = 0; k < kCells; ++k) {
+    const std::size_t r = k / kGridSize;
+    const std::size_t c = k % kGridSize;
+    const std::int32_t value = board.gridValues[r][c];
+    if (board.kinds[r][c] == CellKind::hinted) {
+      text[k] = kHinted;
+    } else if (isDigit(value)) {
+      text[k] = digitChar(value);
     }
   }
   if (board.entered) {
-    text += ' ';
-    text += digitChar(board.entered->x());
-    text += ',';
-    text += digitChar(board.entered->y());
+    text[kCells] = ' ';
+    text[kCells + 1] = digitChar(board.entered->x());
+    text[kCells + 2] = ',';
+    text[kCells + 3] = digitChar(board.entered->y());
   }
   return text;
 }
