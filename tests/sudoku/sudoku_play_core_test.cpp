@@ -95,6 +95,23 @@ TEST_F(SudokuPlayCoreTest, UndoAndRedoWithNothingToDoAreRefusedQuietly) {
   EXPECT_EQ(label("Label_Moves"), "Moves : 3");
 }
 
+TEST_F(SudokuPlayCoreTest, ResetAndALevelChangeLeaveNothingToUndoOrRedo) {
+  for (const char* button : {"Button_Reset", "Button_Next"}) {
+    SCOPED_TRACE(button);
+    startPlay(0);
+    enter(0, 0, "5");
+    enter(0, 1, "4");
+    tapAndWait("Button_Undo");
+    tapAndWait(button);
+    const Grid fresh = board();
+    tapAndWait("Button_Undo");
+    tapAndWait("Button_Redo");
+    EXPECT_EQ(board(), fresh);
+    EXPECT_EQ(label("Label_Moves"), "Moves : 0");
+    EXPECT_FALSE(hasSavedGame());
+  }
+}
+
 TEST_F(SudokuPlayCoreTest, TheMoveStackHoldsTheEntriesUndoTakesBack) {
   startPlay();
   enter(0, 0, "5");
