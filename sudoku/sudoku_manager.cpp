@@ -1,6 +1,8 @@
 // The Sudoku play controller.
 #include "sudoku/sudoku_manager.h"
 
+#include <array>
+
 #include "framework/manager_lookup.h"
 #include "framework/wiring.h"
 #include "platform/game_context.h"
@@ -10,14 +12,36 @@
 
 namespace tapgrid::sudoku {
 
+namespace {
+
+// The level's problem and answer as grids, the same ten puzzles every time: made once, so a
+// scene start does not fill a bank only to read a saved game.
+struct LevelGrids {
+  Grid problem;
+  Grid answer;
+};
+const LevelGrids& levelGrids(std::int32_t level) {
+  static const std::array<LevelGrids, SudokuData::kLevelCount> grids = [] {
+    SudokuData bank;
+    bank.loadData();
+    std::array<LevelGrids, SudokuData::kLevelCount> all{};
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      const auto index = static_cast<std::int32_t>(i);
+      all[i] = {SudokuConstants::getGridFromString(bank.getProblem(index)),
+                SudokuConstants::getGridFromString(bank.getAnswer(index))};
+    }
+    return all;
+  }();
+  // The bank's clamp, as in play.
+  return grids[static_cast<std::size_t>(SudokuConstants::verifyIndexForArray(level, grids))];
+}
+
+}  // namespace
+
 BoardCodec<SudokuBoard> sudokuCodec() {
-  // Decoding needs the level's texts; the bank is the same ten puzzles every time.
-  SudokuData bank;
-  bank.loadData();
-  return {encodeSudokuBoard, [bank](std::string_view text, std::int32_t level) {
-            return decodeSudokuBoard(text,
-                                     SudokuConstants::getGridFromString(bank.getProblem(level)),
-                                     SudokuConstants::getGridFromString(bank.getAnswer(level)));
+  return {encodeSudokuBoard, [](std::string_view text, std::int32_t level) {
+            const LevelGrids& grids = levelGrids(level);
+            return decodeSudokuBoard(text, grids.problem, grids.answer);
           }};
 }
 
