@@ -2,7 +2,9 @@
 #include "sudoku/grid_element.h"
 
 #include "platform/visuals.h"
+#include "sudoku/main_grid.h"
 #include "sudoku/sudoku_manager.h"
+#include "sudoku/sudoku_rules.h"
 
 namespace tapgrid::sudoku {
 
@@ -13,7 +15,6 @@ void GridElement::start() {
 
 void GridElement::setMyValue(std::int32_t temp) {
   if (ResorceManager* found = findResorceManager(scene())) resourceManager = found;
-  myVal = temp;
   PictureSlot* picture = myChild != nullptr ? myChild->getComponent<PictureSlot>() : nullptr;
   if (picture == nullptr) return;
   if (temp < 1) {
@@ -26,18 +27,23 @@ void GridElement::setMyValue(std::int32_t temp) {
 void GridElement::setMyMaterial() {
   auto* slot = gameObject().getComponent<MaterialSlot>();
   if (slot == nullptr || resourceManager == nullptr) return;
-  slot->setMaterial(myVal >= 1 ? resourceManager->preFilledCellMaterial
-                               : resourceManager->emptyCellMaterial);
+  const bool given = !getIsClickable() && getMyValue() >= 1;
+  slot->setMaterial(given ? resourceManager->preFilledCellMaterial
+                          : resourceManager->emptyCellMaterial);
 }
 
-void GridElement::setIsClickable(bool temp) {
-  isClickble = temp;
-  setMyMaterial();
+std::int32_t GridElement::getMyValue() const {
+  if (mainGrid == nullptr || !onBoard(myPos)) return kEmptyGridValue;
+  return mainGrid->getGrid()[myPos.x()][myPos.y()];
+}
+
+bool GridElement::getIsClickable() const {
+  return mainGrid == nullptr || takesEntries(mainGrid->board(), myPos);
 }
 
 void GridElement::pressAction() {
   // A hint may have made this cell a given while its press ran: givens take no entries.
-  if (!isClickble) return;
+  if (!getIsClickable()) return;
   withController([this](SudokuManager& manager) { manager.openOptionPanel(myPos); });
 }
 

@@ -1,4 +1,5 @@
-// One Sudoku cell: its value, whether it takes taps, and its looks.
+// One Sudoku cell: it shows the board's value at its position and asks for the number
+// picker when an open cell is tapped.
 #pragma once
 
 #include <cstdint>
@@ -9,35 +10,38 @@
 
 namespace tapgrid::sudoku {
 
+class MainGrid;
 class SudokuManager;
 
 inline constexpr PressStyle kCellPress{-0.01f, 0.1f, 0.1f};
 
+// The board owns the value and whether the cell is open; the cell reads them through
+// `mainGrid` and only draws them.
 class GridElement : public ManagedTappable<SudokuManager> {
  public:
   GridElement() : ManagedTappable(kCellPress) {}
 
   void start() override;
   // Shows the digit picture for 1 or more, no picture otherwise. The resources are
-  // looked up again, since a value may be set before the cell has started.
+  // looked up again, since a value may be shown before the cell has started.
   void setMyValue(std::int32_t temp);
-  // The material follows the value, not the tappability.
+  // The given look for a given or hinted digit, the open look otherwise: an entry keeps
+  // the open look.
   void setMyMaterial();
-  void setIsClickable(bool temp);
 
-  std::int32_t getMyValue() const { return myVal; }
-  bool getIsClickable() const { return isClickble; }
+  // The board's value and openness at this cell's position.
+  std::int32_t getMyValue() const;
+  bool getIsClickable() const;
   const MyPosTuple& getMyPos() const { return myPos; }
   void setMyPos(const MyPosTuple& pos) { myPos = pos; }
 
   GameObject* myChild = nullptr;  // shows the digit
+  const MainGrid* mainGrid = nullptr;
 
  private:
-  bool acceptsTap() const override { return isClickble; }
+  bool acceptsTap() const override { return getIsClickable(); }
   void pressAction() override;
 
-  bool isClickble = true;
-  std::int32_t myVal = -1;
   MyPosTuple myPos{0, 0};
   ResorceManager* resourceManager = nullptr;
 };

@@ -55,16 +55,21 @@ std::optional<PickerKey> pickerKeyFor(std::string_view key) {
   return std::nullopt;
 }
 
-bool SudokuKeyboardInput::onKey(const std::string& key) {
-  const std::optional<PickerKey> choice = pickerKeyFor(key);
-  if (!choice) return false;
-  const auto* options = gameObject().getComponent<KeyboardOprions>();
-  GameObject* target = choice->closes       ? closeButton
-                       : options != nullptr ? options->optionWithValue(choice->value)
-                                            : nullptr;
-  if (target == nullptr || !target->activeInHierarchy()) return false;
-  context().tapObject(*target);
-  return true;
+void addPickerKeys(KeyShortcuts& keys, const KeyboardOprions& options, GameObject& closeButton) {
+  for (const std::string& key : keyNames()) {
+    const std::optional<PickerKey> choice = pickerKeyFor(key);
+    if (!choice) continue;
+    if (choice->closes) {
+      keys.onKeyTap(key, closeButton);
+      continue;
+    }
+    keys.onKeyDo(key, [&keys, &options, value = choice->value] {
+      GameObject* option = options.optionWithValue(value);
+      if (option == nullptr || !option->activeInHierarchy()) return false;
+      keys.context().tapObject(*option);
+      return true;
+    });
+  }
 }
 
 }  // namespace tapgrid::sudoku

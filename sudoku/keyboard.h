@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/key_shortcuts.h"
 #include "framework/manager_lookup.h"
 #include "platform/component.h"
 #include "platform/game_object.h"
@@ -65,13 +66,10 @@ struct PickerKey {
 // other keys do nothing.
 std::optional<PickerKey> pickerKeyFor(std::string_view key);
 
-// On the picker panel, so it hears keys only while the picker is shown. A key taps
-// its option or the close button, press animation included, exactly like a finger.
-class SudokuKeyboardInput : public Component {
- public:
-  bool onKey(const std::string& key) override;
-
-  GameObject* closeButton = nullptr;
-};
+// Puts the picker's keys on `keys`, which sits on the picker panel so it hears them only
+// while the picker is shown: each key taps its option (found by value when pressed, since
+// the options take their values when the picker first starts) or the close button, press
+// animation included, exactly like a finger.
+void addPickerKeys(KeyShortcuts& keys, const KeyboardOprions& options, GameObject& closeButton);
 
 }  // namespace tapgrid::sudoku

@@ -1,6 +1,7 @@
 // The Sudoku landing-screen buttons and the back button.
 #include "sudoku/landing_buttons.h"
 
+#include "framework/saved_games.h"
 #include "platform/game_context.h"
 #include "sudoku/scenes.h"
 
@@ -9,6 +10,8 @@ namespace tapgrid::sudoku {
 void PlaySudoku::btnFunctinality() {
   switch (btn) {
     case HomeScreenOptionEnum::Play:
+      // Play starts afresh; Continue is the way back to the game in progress.
+      SavedGames(context()).drop(kGameId);
       context().loadScene(kPlayScene);
       return;
     case HomeScreenOptionEnum::Exit:

@@ -2,31 +2,47 @@
 #include "sudoku/main_grid.h"
 
 #include "sudoku/engine_codec_log.h"
+#include "sudoku/sudoku_rules.h"
 
 namespace tapgrid::sudoku {
 
 void MainGrid::setGridValues(const std::string& temp) {
-  gridValues = SudokuConstants::getGridFromString(temp, engineCodecLog(context()));
-  for (std::int32_t i = 0; i < SudokuConstants::gridRows; ++i) {
-    SubGrid* row = rowAt(i);
-    if (row == nullptr) continue;
-    row->setMyRowNum(i);
-    for (std::int32_t j = 0; j < SudokuConstants::gridColums; ++j) {
-      row->setUpSubGridMyChildArr(j, gridValues[i][j]);
-    }
-  }
+  show(boardOfProblem(SudokuConstants::getGridFromString(temp, engineCodecLog(context()))));
 }
 
 void MainGrid::updateSpecificGridElement(const MyPosTuple& tuple, std::int32_t value) {
   if (!onBoard(tuple)) return;
-  gridValues[tuple.x()][tuple.y()] = value;
+  board_ = withEntry(board_, tuple, value);
   if (SubGrid* row = rowAt(tuple.x())) row->setSpecificElement(tuple.y(), value);
 }
 
 void MainGrid::updateSpecificGridElementForHint(const MyPosTuple& tuple, std::int32_t value) {
   if (!onBoard(tuple)) return;
-  gridValues[tuple.x()][tuple.y()] = value;
-  if (SubGrid* row = rowAt(tuple.x())) row->setUpSubGridMyChildArr(tuple.y(), value);
+  board_ = withHint(board_, Hint{tuple, value});
+  setUpCell(tuple);
+}
+
+void MainGrid::show(const SudokuBoard& board) {
+  board_ = board;
+  for (std::int32_t i = 0; i < SudokuConstants::gridRows; ++i) {
+    SubGrid* row = rowAt(i);
+    if (row == nullptr) continue;
+    row->setMyRowNum(i);
+    for (std::int32_t j = 0; j < SudokuConstants::gridColums; ++j) {
+      row->setUpSubGridMyChildArr(j, board_.gridValues[i][j]);
+    }
+  }
+}
+
+void MainGrid::show(const SudokuBoard& board, const MyPosTuple& changed) {
+  board_ = board;
+  if (onBoard(changed)) setUpCell(changed);
+}
+
+void MainGrid::setUpCell(const MyPosTuple& tuple) const {
+  if (SubGrid* row = rowAt(tuple.x())) {
+    row->setUpSubGridMyChildArr(tuple.y(), board_.gridValues[tuple.x()][tuple.y()]);
+  }
 }
 
 GameObject* MainGrid::cellObject(const MyPosTuple& tuple) const {
@@ -41,11 +57,6 @@ SubGrid* MainGrid::rowAt(std::int32_t row) const {
   if (row < 0 || static_cast<std::size_t>(row) >= rowObjArr.size()) return nullptr;
   GameObject* object = rowObjArr[static_cast<std::size_t>(row)];
   return object != nullptr ? object->getComponent<SubGrid>() : nullptr;
-}
-
-bool MainGrid::onBoard(const MyPosTuple& tuple) {
-  return tuple.x() >= 0 && tuple.x() < SudokuConstants::gridRows && tuple.y() >= 0 &&
-         tuple.y() < SudokuConstants::gridColums;
 }
 
 }  // namespace tapgrid::sudoku

@@ -1,4 +1,4 @@
-// The Sudoku board: the values of all 81 cells and their rows.
+// The Sudoku board: the one owner of the board value, and the rows whose cells show it.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include "platform/component.h"
 #include "platform/game_object.h"
 #include "sudoku/sub_grid.h"
+#include "sudoku/sudoku_board.h"
 #include "sudoku/sudoku_constants.h"
 
 namespace tapgrid::sudoku {
@@ -21,7 +22,13 @@ class MainGrid : public Component {
   void updateSpecificGridElement(const MyPosTuple& tuple, std::int32_t value);
   // A hint: the cell takes the value and becomes a given cell.
   void updateSpecificGridElementForHint(const MyPosTuple& tuple, std::int32_t value);
-  const Grid& getGrid() const { return gridValues; }
+  // Shows another board, every cell of it.
+  void show(const SudokuBoard& board);
+  // Shows a board that differs from the one shown at most in `changed`.
+  void show(const SudokuBoard& board, const MyPosTuple& changed);
+
+  const Grid& getGrid() const { return board_.gridValues; }
+  const SudokuBoard& board() const { return board_; }
   // The cell object at a position, or none off the board.
   GameObject* cellObject(const MyPosTuple& tuple) const;
 
@@ -29,9 +36,9 @@ class MainGrid : public Component {
 
  private:
   SubGrid* rowAt(std::int32_t row) const;
-  static bool onBoard(const MyPosTuple& tuple);
+  void setUpCell(const MyPosTuple& tuple) const;
 
-  Grid gridValues{};
+  SudokuBoard board_{};
 };
 
 }  // namespace tapgrid::sudoku

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "framework/info_panel.h"
+#include "framework/key_shortcuts.h"
+#include "framework/saved_games.h"
+#include "framework/scene_button.h"
 #include "framework/scene_kit.h"
 #include "framework/screens.h"
 #include "sudoku/keyboard.h"
@@ -24,7 +27,6 @@ namespace tapgrid::sudoku {
 
 namespace {
 
-constexpr const char* kGameId = "sudoku";
 constexpr Rgb kAccent{0x2b, 0x5f, 0xb3};
 
 // The board: thin gaps between the cells of a box, wide ones between boxes.
@@ -100,13 +102,15 @@ void addBoardBackdrop(Scene& scene, GameObject& board) {
   }
 }
 
-GameObject& addCell(Scene& scene, GameObject& row, std::size_t r, std::size_t c, float x) {
+GameObject& addCell(Scene& scene, const MainGrid& grid, GameObject& row, std::size_t r,
+                    std::size_t c, float x) {
   const std::string name = "Cell_" + std::to_string(r) + "_" + std::to_string(c);
   GameObject& cell =
       addPanel(scene, name, {x, 0.0f, kCell, kCell}, looks::kOpenCellMaterial, &row, kCellCorner);
   cell.setTappable(true);
   auto& element = cell.addComponent<GridElement>();
   element.myChild = &addPicture(scene, name + "_Digit", cell, {0.0f, 0.0f, kCell, kCell, -0.02f});
+  element.mainGrid = &grid;
   return cell;
 }
 
@@ -121,7 +125,7 @@ MainGrid& addBoard(Scene& scene) {
     row.setLocalPosition({0.0f, -offsets[r], 0.0f});
     auto& subGrid = row.addComponent<SubGrid>();
     for (std::size_t c = 0; c < offsets.size(); ++c) {
-      subGrid.myChildArr.push_back(&addCell(scene, row, r, c, offsets[c]));
+      subGrid.myChildArr.push_back(&addCell(scene, grid, row, r, c, offsets[c]));
     }
     grid.rowObjArr.push_back(&row);
   }
@@ -194,7 +198,7 @@ GameObject& addPicker(Scene& scene, const AccentLooks& buttons) {
     options.optionList.push_back(&addDigitOption(scene, picker, digit, buttons.quiet));
   }
   options.optionList.push_back(&addClearOption(scene, picker, buttons.quiet));
-  picker.addComponent<SudokuKeyboardInput>().closeButton = &close;
+  addPickerKeys(picker.addComponent<KeyShortcuts>(), options, close);
   return picker;
 }
 
@@ -215,14 +219,18 @@ SideColumn sideColumn() {
   column.looks = accent();
   column.title = "Sudoku";
   column.labels = {{"Label_Level", "Level : 1"}, {"Label_Moves", "Moves : 0"}};
+  // Three a row, so the column is no taller than before Undo and Redo joined it.
   column.buttons = {
       functionButton("Button_Verify", "Verify", ButtonType::verify, true),
+      undoButton(behaviour<SudokuHistoryButton>(HistoryStep::undo)),
+      redoButton(behaviour<SudokuHistoryButton>(HistoryStep::redo)),
       functionButton("Button_Hint", "Hint", ButtonType::hint),
       functionButton("Button_Previous", "Previous", ButtonType::previous),
       functionButton("Button_Next", "Next", ButtonType::next),
       functionButton("Button_Reset", "Reset", ButtonType::reset),
       functionButton("Button_Home", "Home", ButtonType::home),
   };
+  column.buttonColumns = 3;
   column.successCaption = "Solved! Well done.";
   column.failureCaption = "Not solved yet.";
   column.tip = "Tap an empty cell to choose a digit.";
@@ -246,6 +254,7 @@ void buildPlay(Scene& scene) {
   controller.messageView = column.messageView;
   controller.selectionMark = &addSelectionMark(scene);
   controller.optionPlane = &addPicker(scene, accent());
+  manager.addComponent<KeyShortcuts>().undoRedoKeys(*column.buttons[1], *column.buttons[2]);
 }
 
 // ---- Landing and how-to-play scenes ----
@@ -283,17 +292,23 @@ void buildLanding(Scene& scene) {
        behaviour<PlaySudoku>(HomeScreenOptionEnum::HowToPlay)},
       {"Button_Exit", "Exit", false, behaviour<PlaySudoku>(HomeScreenOptionEnum::Exit)},
   };
+  const SudokuProgress progress(scene.context().settings());
+  if (SavedGames(scene.context()).hasGameAt(kGameId, progress.getSudokuLevel())) {
+    screen.continueButton = continueButton(behaviour<SceneButton>(kLandingPress, kPlayScene));
+  }
   buildLandingScreen(scene, screen);
 }
 
-constexpr std::array<const char*, 7> kRules{{
+constexpr std::array<const char*, 9> kRules{{
     "Fill every empty cell with a digit from 1 to 9.",
     "Each row, column and 3\u00d73 box holds every digit once.",
     "Tap an empty cell, then pick a digit, or \u232b to clear it.",
     "Shaded cells are given and cannot be changed.",
     "Verify checks the board; Hint fills the first empty cell.",
     "Reset starts again; Previous and Next change the puzzle.",
+    "Undo takes back an entry, Redo puts it back; hints stay.",
     "Keyboard: 1\u20139 pick a digit, Backspace clears, Esc closes.",
+    "u or Ctrl+Z undoes, Ctrl+Y redoes.",
 }};
 
 void buildHowToPlay(Scene& scene) {

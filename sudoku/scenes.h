@@ -7,6 +7,8 @@
 
 namespace tapgrid::sudoku {
 
+// The id the collection and the games in progress know Sudoku by.
+inline constexpr const char* kGameId = "sudoku";
 inline constexpr const char* kLandingScene = "SudokuLanding";
 inline constexpr const char* kHowToPlayScene = "Sudoku_HowToPlay";
 inline constexpr const char* kPlayScene = "SudokuScene";

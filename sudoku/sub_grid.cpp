@@ -8,9 +8,10 @@ namespace tapgrid::sudoku {
 void SubGrid::setUpSubGridMyChildArr(std::int32_t columnNum, std::int32_t value) {
   GridElement* cell = cellAt(columnNum);
   if (cell == nullptr) return;
-  cell->setMyValue(value);
-  cell->setIsClickable(value == kEmptyGridValue);
+  // The position first: the cell reads its openness from the board there.
   cell->setMyPos(MyPosTuple(myRowNum, columnNum));
+  cell->setMyValue(value);
+  cell->setMyMaterial();
 }
 
 void SubGrid::setSpecificElement(std::int32_t columnNum, std::int32_t value) {

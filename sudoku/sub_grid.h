@@ -12,9 +12,9 @@ namespace tapgrid::sudoku {
 
 class SubGrid : public Component {
  public:
-  // Value, tappability, material and position of one cell, as a fill sets them.
+  // Position, picture and material of one cell, as a fill sets them.
   void setUpSubGridMyChildArr(std::int32_t columnNum, std::int32_t value);
-  // Value and picture only: the player's entry.
+  // The picture only: the player's entry.
   void setSpecificElement(std::int32_t columnNum, std::int32_t value);
   void setMyRowNum(std::int32_t temp) { myRowNum = temp; }
   // The cell of a column, or none outside the row.

@@ -9,4 +9,14 @@ void SudokuFunctionalities::pressAction() {
   withController([this](SudokuManager& manager) { manager.ButtonCLicked(btnType); });
 }
 
+void SudokuHistoryButton::pressAction() {
+  withController([this](SudokuManager& manager) {
+    if (step_ == HistoryStep::undo) {
+      manager.undoLastEntry();
+    } else {
+      manager.redoLastEntry();
+    }
+  });
+}
+
 }  // namespace tapgrid::sudoku

@@ -1,4 +1,5 @@
-// The Sudoku function buttons: verify, hint, previous, next, home and reset.
+// The Sudoku function buttons: verify, hint, previous, next, home and reset, and the
+// undo and redo buttons.
 #pragma once
 
 #include "framework/manager_lookup.h"
@@ -20,6 +21,19 @@ class SudokuFunctionalities : public ManagedTappable<SudokuManager> {
 
  private:
   void pressAction() override;
+};
+
+enum class HistoryStep { undo, redo };
+
+// Undo and Redo press like the other function buttons.
+class SudokuHistoryButton : public ManagedTappable<SudokuManager> {
+ public:
+  explicit SudokuHistoryButton(HistoryStep step) : ManagedTappable(kFunctionPress), step_(step) {}
+
+ private:
+  void pressAction() override;
+
+  HistoryStep step_;
 };
 
 }  // namespace tapgrid::sudoku

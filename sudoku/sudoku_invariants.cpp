@@ -1,7 +1,9 @@
 // Sudoku's invariants.
 #include "sudoku/sudoku_invariants.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <optional>
 
 #include "framework/engine_invariants.h"
 #include "framework/info_panel.h"
@@ -40,9 +42,30 @@ void checkValues(const Grid& board, const Grid& problem, std::vector<std::string
   }
 }
 
-// The cells show the board's values at their own positions; the ones that take no taps
-// (givens and hints) hold the answer's digit.
-void checkCells(const MainGrid& board, const Grid& answer, std::vector<std::string>& broken) {
+// The digit a cell's picture shows, "nothing" without one.
+std::string shownDigit(const GridElement& cell, const ResorceManager* resources) {
+  const auto* slot = componentOf<PictureSlot>(cell.myChild);
+  const std::optional<std::string> picture = slot != nullptr ? slot->picture() : std::nullopt;
+  if (!picture) return "nothing";
+  if (resources != nullptr) {
+    const auto& sprites = resources->arrayOfNumberSprites;
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+      if (sprites[i] == *picture) return std::to_string(i + 1);
+    }
+  }
+  return *picture;
+}
+
+std::string expectedDigit(std::int32_t value, const ResorceManager* resources) {
+  if (value < 1 || resources == nullptr || !resources->getNumericSprite(value)) return "nothing";
+  return std::to_string(std::min<std::size_t>(static_cast<std::size_t>(value),
+                                              resources->arrayOfNumberSprites.size()));
+}
+
+// The cells sit at their own positions and show the board's values; the ones that take no
+// taps (givens and hints) hold the answer's digit.
+void checkCells(const MainGrid& board, const Grid& answer, const ResorceManager* resources,
+                std::vector<std::string>& broken) {
   const Grid& values = board.getGrid();
   for (std::size_t r = 0; r < kGridSize; ++r) {
     for (std::size_t c = 0; c < kGridSize; ++c) {
@@ -52,11 +75,13 @@ void checkCells(const MainGrid& board, const Grid& answer, std::vector<std::stri
         broken.push_back(joined({"cell ", cellName(r, c), " is missing"}));
         continue;
       }
-      if (cell->getMyValue() != values[r][c] || !samePlace(cell->getMyPos(), position)) {
-        broken.push_back(joined(
-            {"cell ", cellName(r, c), " shows ", std::to_string(cell->getMyValue()), " at (",
-             std::to_string(cell->getMyPos().x()), ", ", std::to_string(cell->getMyPos().y()),
-             ") while the board holds ", std::to_string(values[r][c])}));
+      const std::string shown = shownDigit(*cell, resources);
+      if (shown != expectedDigit(values[r][c], resources) ||
+          !samePlace(cell->getMyPos(), position)) {
+        broken.push_back(joined({"cell ", cellName(r, c), " shows ", shown, " at (",
+                                 std::to_string(cell->getMyPos().x()), ", ",
+                                 std::to_string(cell->getMyPos().y()), ") while the board holds ",
+                                 std::to_string(values[r][c])}));
       }
       if (!cell->getIsClickable() && values[r][c] != answer[r][c]) {
         broken.push_back(
@@ -72,24 +97,27 @@ std::string labelText(const GameObject* object) {
   return label != nullptr ? label->text() : std::string();
 }
 
-// Reset empties the open cells and the count; each entry or clear adds one move and one
-// position on the move stack, which nothing clears.
+// Each entry or clear, undo and redo counts one move and reset empties the open cells, so
+// every digit in an open cell was entered by one of the moves counted.
 void checkMoves(const SudokuManager& manager, const MainGrid& board,
                 std::vector<std::string>& broken) {
   const std::int32_t moves = manager.getTotalMoves();
-  const std::size_t entries = manager.getMoveStack().getTotalElements();
   std::int64_t entered = 0;
   for (std::size_t r = 0; r < kGridSize; ++r) {
     for (std::size_t c = 0; c < kGridSize; ++c) {
-      const MyPosTuple position(static_cast<std::int32_t>(r), static_cast<std::int32_t>(c));
-      const GridElement* cell = componentOf<GridElement>(board.cellObject(position));
-      if (cell != nullptr && cell->getIsClickable() && isDigit(board.getGrid()[r][c])) ++entered;
+      if (board.board().kinds[r][c] == CellKind::open && isDigit(board.getGrid()[r][c])) {
+        ++entered;
+      }
     }
   }
-  if (moves < entered || static_cast<std::uint64_t>(moves) > entries) {
-    broken.push_back(
-        joined({"the move count ", std::to_string(moves), " is outside ", std::to_string(entered),
-                " (digits entered) to ", std::to_string(entries), " (entries made)"}));
+  if (moves < entered) {
+    broken.push_back(joined({"the move count ", std::to_string(moves), " is below ",
+                             std::to_string(entered), " (digits entered)"}));
+  }
+  // An undo steps back from the history's board: the board shown must be that one.
+  const SudokuBoard* recorded = manager.historyBoard();
+  if (recorded != nullptr && recorded->gridValues != board.getGrid()) {
+    broken.push_back("the board shown is not the one its history stands on");
   }
 }
 
@@ -108,7 +136,7 @@ std::vector<std::string> checkInvariants(const Scene& scene) {
   const Grid problem = SudokuConstants::getGridFromString(manager->getLevelOriginalProblem());
   const Grid answer = SudokuConstants::getGridFromString(manager->getLevelSolution());
   checkValues(board->getGrid(), problem, broken);
-  checkCells(*board, answer, broken);
+  checkCells(*board, answer, findResorceManager(scene), broken);
   const auto* info = componentOf<Sudoku_GameInfo>(manager->gameInfo);
   const std::string shown = info != nullptr ? labelText(info->totalMoves) : std::string();
   const std::string expected = joined({kMovesPrefix, std::to_string(manager->getTotalMoves())});

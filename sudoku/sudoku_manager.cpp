@@ -1,7 +1,10 @@
 // The Sudoku play controller.
 #include "sudoku/sudoku_manager.h"
 
+#include <array>
+
 #include "framework/manager_lookup.h"
+#include "framework/wiring.h"
 #include "platform/game_context.h"
 #include "sudoku/engine_codec_log.h"
 #include "sudoku/scenes.h"
@@ -9,43 +12,100 @@
 
 namespace tapgrid::sudoku {
 
+namespace {
+
+// The level's problem and answer as grids, the same ten puzzles every time: made once, so a
+// scene start does not fill a bank only to read a saved game.
+struct LevelGrids {
+  Grid problem;
+  Grid answer;
+};
+const LevelGrids& levelGrids(std::int32_t level) {
+  static const std::array<LevelGrids, SudokuData::kLevelCount> grids = [] {
+    SudokuData bank;
+    bank.loadData();
+    std::array<LevelGrids, SudokuData::kLevelCount> all{};
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      const auto index = static_cast<std::int32_t>(i);
+      all[i] = {SudokuConstants::getGridFromString(bank.getProblem(index)),
+                SudokuConstants::getGridFromString(bank.getAnswer(index))};
+    }
+    return all;
+  }();
+  // The bank's clamp, as in play.
+  return grids[static_cast<std::size_t>(SudokuConstants::verifyIndexForArray(level, grids))];
+}
+
+}  // namespace
+
+BoardCodec<SudokuBoard> sudokuCodec() {
+  return {encodeSudokuBoard, [](std::string_view text, std::int32_t level) {
+            const LevelGrids& grids = levelGrids(level);
+            return decodeSudokuBoard(text, grids.problem, grids.answer);
+          }};
+}
+
 void SudokuManager::start() {
-  sudokuProgress = gameObject().getComponent<SudokuProgress>();
-  if (sudokuProgress == nullptr) return;
-  const std::int32_t level = sudokuProgress->getSudokuLevel();
-  if (Sudoku_GameInfo* info = infoPanel()) {
-    info->updateGameLevel(sudokuProgress->getSudokuDisplayLevel());
+  findParts();
+  if (!parts_) return;
+  SudokuProgress& progress = parts_->progress;
+  const std::int32_t level = progress.getSudokuLevel();
+  parts_->info.updateGameLevel(progress.getSudokuDisplayLevel());
+  progress.loadData();
+  levelOriginalProblem = progress.getProblemStatementsForLevel(level);
+  levelSolution = progress.getAnswerForLevel(level);
+  fillBoard();
+  play_.emplace(context(), kGameId, sudokuCodec(), parts_->board.board());
+  if (play_->continueAt(level)) parts_->board.show(play_->current());
+  showMoves();
+}
+
+void SudokuManager::findParts() {
+  auto* progress = gameObject().getComponent<SudokuProgress>();
+  auto* board = componentOf<MainGrid>(gridObj);
+  auto* info = componentOf<Sudoku_GameInfo>(gameInfo);
+  auto* message = componentOf<MessageView>(messageView);
+  if (!partsWired(context(), "SudokuManager",
+                  {{"SudokuProgress", progress},
+                   {"gridObj", board},
+                   {"gameInfo", info},
+                   {"messageView", message},
+                   {"optionPlane", optionPlane},
+                   {"selectionMark", selectionMark}})) {
+    return;
   }
-  sudokuProgress->loadData();
-  levelOriginalProblem = sudokuProgress->getProblemStatementsForLevel(level);
-  levelSolution = sudokuProgress->getAnswerForLevel(level);
-  resetLevel();
+  parts_.emplace(Parts{*progress, *board, *info, *message, *optionPlane, *selectionMark});
 }
 
 void SudokuManager::openOptionPanel(const MyPosTuple& tuple) {
+  if (!parts_) return;
   tupleOpenedOptionPanel = tuple;
-  if (optionPlane != nullptr) optionPlane->setActive(true);
+  parts_->picker.setActive(true);
   markCell(tuple);
 }
 
 void SudokuManager::userSelectedNumber(std::int32_t value) {
+  if (!parts_) return;
   if (!tupleOpenedOptionPanel) {
     closeOptionPlane();  // no cell was ever chosen: nothing to enter into
     return;
   }
-  totalMoves += 1;
-  if (Sudoku_GameInfo* info = infoPanel()) info->updateMoves(totalMoves);
-  stackList.addNewElement(*tupleOpenedOptionPanel);
-  if (MainGrid* grid = board()) grid->updateSpecificGridElement(*tupleOpenedOptionPanel, value);
+  const MyPosTuple cell = *tupleOpenedOptionPanel;
+  play_->play(withEntry(parts_->board.board(), cell, value));
+  showMoves();
+  parts_->board.show(play_->current(), cell);
   closeOptionPlane();
+  dropWhenSolved();
 }
 
 void SudokuManager::closeOptionPlane() {
-  if (optionPlane != nullptr) optionPlane->setActive(false);
-  if (selectionMark != nullptr) selectionMark->setActive(false);
+  if (!parts_) return;
+  parts_->picker.setActive(false);
+  parts_->selection.setActive(false);
 }
 
 void SudokuManager::ButtonCLicked(ButtonType btnType) {
+  if (!parts_) return;
   switch (btnType) {
     case ButtonType::verify:
       verifySudoku();
@@ -69,32 +129,62 @@ void SudokuManager::ButtonCLicked(ButtonType btnType) {
 }
 
 void SudokuManager::verifySudoku() {
-  MessageView* view = message();
-  if (view == nullptr) return;
+  if (!parts_) return;
   if (matchesAnswer(getGridCurrentValues(), levelSolution)) {
-    view->setSuccessImage();
+    parts_->message.setSuccessImage();
+    play_->finished();
   } else {
-    view->setFailureImage();
+    parts_->message.setFailureImage();
   }
 }
 
 void SudokuManager::provideHint() {
+  if (!parts_) return;
   closeOptionPlane();
   const std::optional<Hint> hint =
       nextHint(getGridCurrentValues(), levelSolution, engineCodecLog(context()));
   if (!hint) return;
-  if (MainGrid* grid = board()) grid->updateSpecificGridElementForHint(hint->cell, hint->value);
+  // Not a move: every board of the history gets it, so undoing entries keeps it.
+  play_->applyToAll([&hint](SudokuBoard& board) { board = withHint(std::move(board), *hint); });
+  parts_->board.show(play_->current(), hint->cell);
+  dropWhenSolved();
+}
+
+void SudokuManager::undoLastEntry() {
+  if (!parts_) return;
+  // The top of the move stack: the cell the entry being taken back wrote into.
+  const std::optional<MyPosTuple> cell = play_->current().entered;
+  if (!play_->undo()) return;
+  closeOptionPlane();
+  showMoves();
+  if (cell) {
+    parts_->board.show(play_->current(), *cell);
+  } else {
+    parts_->board.show(play_->current());
+  }
+  dropWhenSolved();
+}
+
+void SudokuManager::redoLastEntry() {
+  if (!parts_) return;
+  if (!play_->redo()) return;
+  closeOptionPlane();
+  showMoves();
+  const std::optional<MyPosTuple> cell = play_->current().entered;
+  if (cell) {
+    parts_->board.show(play_->current(), *cell);
+  } else {
+    parts_->board.show(play_->current());
+  }
+  dropWhenSolved();
 }
 
 void SudokuManager::loadNextLevel() {
-  if (sudokuProgress == nullptr) return;
-  changeLevel(nextLevelIndex(sudokuProgress->getSudokuLevel(), sudokuProgress->getTotalLevels()));
+  if (parts_) changeLevel(parts_->progress.getNextLevel());
 }
 
 void SudokuManager::loadPreviosLevel() {
-  if (sudokuProgress == nullptr) return;
-  changeLevel(
-      previousLevelIndex(sudokuProgress->getSudokuLevel(), sudokuProgress->getTotalLevels()));
+  if (parts_) changeLevel(parts_->progress.getPreviousLevel());
 }
 
 void SudokuManager::homeBtnActionAction() {
@@ -102,43 +192,53 @@ void SudokuManager::homeBtnActionAction() {
 }
 
 void SudokuManager::resetLevel() {
-  if (MainGrid* grid = board()) grid->setGridValues(levelOriginalProblem);
-  if (messageView != nullptr) messageView->setActive(false);
-  closeOptionPlane();
-  totalMoves = 0;
-  if (Sudoku_GameInfo* info = infoPanel()) info->updateMoves(totalMoves);
+  if (!parts_) return;
+  fillBoard();
+  play_->restart(parts_->board.board());
+  showMoves();
 }
 
 Grid SudokuManager::getGridCurrentValues() const {
-  const MainGrid* grid = board();
-  return grid != nullptr ? grid->getGrid() : Grid{};
+  return parts_ ? parts_->board.getGrid() : Grid{};
 }
 
-MainGrid* SudokuManager::board() const {
-  return componentOf<MainGrid>(gridObj);
+StackForImplementation SudokuManager::getMoveStack() const {
+  StackForImplementation stack;
+  if (!play_) return stack;
+  const auto& boards = play_->history().boards();
+  for (std::size_t i = 0; i <= play_->history().position(); ++i) {
+    if (boards[i].entered && i > 0) stack.addNewElement(*boards[i].entered);
+  }
+  return stack;
 }
 
-Sudoku_GameInfo* SudokuManager::infoPanel() const {
-  return componentOf<Sudoku_GameInfo>(gameInfo);
+void SudokuManager::fillBoard() {
+  parts_->board.setGridValues(levelOriginalProblem);
+  parts_->message.gameObject().setActive(false);
+  closeOptionPlane();
 }
 
-MessageView* SudokuManager::message() const {
-  return componentOf<MessageView>(messageView);
+void SudokuManager::showMoves() {
+  parts_->info.updateMoves(getTotalMoves());
+}
+
+void SudokuManager::dropWhenSolved() {
+  if (matchesAnswer(getGridCurrentValues(), levelSolution)) play_->finished();
 }
 
 void SudokuManager::changeLevel(std::int32_t newLevel) {
-  sudokuProgress->saveSudokuLevel(newLevel);
+  play_->restart(parts_->board.board());
+  parts_->progress.saveSudokuLevel(newLevel);
   context().loadScene(kPlayScene);
 }
 
 void SudokuManager::markCell(const MyPosTuple& tuple) {
-  const MainGrid* grid = board();
-  GameObject* cell = grid != nullptr ? grid->cellObject(tuple) : nullptr;
-  if (selectionMark == nullptr || cell == nullptr) return;
+  GameObject* cell = parts_->board.cellObject(tuple);
+  if (cell == nullptr) return;
   const Vec3 centre = cell->worldPosition();
   // Over the cell's fill, under its digit.
-  selectionMark->setWorldPosition({centre.x, centre.y, centre.z - 0.01f});
-  selectionMark->setActive(true);
+  parts_->selection.setWorldPosition({centre.x, centre.y, centre.z - 0.01f});
+  parts_->selection.setActive(true);
 }
 
 }  // namespace tapgrid::sudoku

@@ -6,8 +6,25 @@
 
 namespace tapgrid::sudoku {
 
+namespace {
+
+constexpr std::int32_t kHighestLevelIndex = static_cast<std::int32_t>(SudokuData::kLevelCount) - 1;
+
+}  // namespace
+
+const LevelPolicy& sudokuLevels() {
+  static const LevelPolicy policy{
+      [](std::int32_t stored) { return stored; },
+      [](std::int32_t level) { return nextLevelIndex(level, kHighestLevelIndex); },
+      [](std::int32_t level) { return previousLevelIndex(level, kHighestLevelIndex); }};
+  return policy;
+}
+
+SudokuProgress::SudokuProgress(SettingsStore& settings)
+    : level_(settings, SudokuConstants::sudokuLevelInfoStoreKey, sudokuLevels()) {}
+
 std::int32_t SudokuProgress::getSudokuLevel() const {
-  return settings_.getInt(SudokuConstants::sudokuLevelInfoStoreKey, 0);
+  return level_.level();
 }
 
 std::int32_t SudokuProgress::getSudokuDisplayLevel() const {
@@ -15,7 +32,7 @@ std::int32_t SudokuProgress::getSudokuDisplayLevel() const {
 }
 
 void SudokuProgress::saveSudokuLevel(std::int32_t value) {
-  settings_.setInt(SudokuConstants::sudokuLevelInfoStoreKey, value);
+  level_.store(value);
 }
 
 }  // namespace tapgrid::sudoku

@@ -10,6 +10,42 @@ bool matchesAnswer(const Grid& board, const std::string& answer) {
   return SudokuConstants::convertGridToString(board) == answer;
 }
 
+bool onBoard(const MyPosTuple& cell) {
+  return cell.x() >= 0 && cell.x() < SudokuConstants::gridRows && cell.y() >= 0 &&
+         cell.y() < SudokuConstants::gridColums;
+}
+
+SudokuBoard boardOfProblem(const Grid& problem) {
+  SudokuBoard board;
+  board.gridValues = problem;
+  for (std::size_t r = 0; r < kGridSize; ++r) {
+    for (std::size_t c = 0; c < kGridSize; ++c) {
+      board.kinds[r][c] = problem[r][c] == kEmptyGridValue ? CellKind::open : CellKind::given;
+    }
+  }
+  return board;
+}
+
+SudokuBoard withEntry(SudokuBoard board, const MyPosTuple& cell, std::int32_t value) {
+  if (!onBoard(cell)) return board;
+  board.gridValues[cell.x()][cell.y()] = value;
+  board.entered = cell;
+  return board;
+}
+
+SudokuBoard withHint(SudokuBoard board, const Hint& hint) {
+  if (!onBoard(hint.cell)) return board;
+  board.gridValues[hint.cell.x()][hint.cell.y()] = hint.value;
+  // As a fill would make it: only an empty value stays open.
+  board.kinds[hint.cell.x()][hint.cell.y()] =
+      hint.value == kEmptyGridValue ? CellKind::open : CellKind::hinted;
+  return board;
+}
+
+bool takesEntries(const SudokuBoard& board, const MyPosTuple& cell) {
+  return onBoard(cell) && board.kinds[cell.x()][cell.y()] == CellKind::open;
+}
+
 std::optional<Hint> nextHint(const Grid& board, const std::string& answer, const CodecLog& log) {
   const std::vector<std::string> pieces =
       splitText(SudokuConstants::convertGridToString(board), ',');

@@ -1,4 +1,5 @@
-// Sudoku's rules over plain values: verify, the next hint and the cyclic level change.
+// Sudoku's rules over plain values: the moves on a board, verify, the next hint and the
+// cyclic level change.
 #pragma once
 
 #include <cstdint>
@@ -6,6 +7,7 @@
 #include <string>
 
 #include "framework/my_pos_tuple.h"
+#include "sudoku/sudoku_board.h"
 #include "sudoku/sudoku_constants.h"
 
 namespace tapgrid::sudoku {
@@ -17,6 +19,17 @@ struct Hint {
   MyPosTuple cell;
   std::int32_t value;
 };
+
+bool onBoard(const MyPosTuple& cell);
+// A fill: the problem's values, every cell but the empty (-1) ones a given.
+SudokuBoard boardOfProblem(const Grid& problem);
+// The player's entry (-1 clears): the cell takes the value and stays as it was, open. A
+// position off the board changes nothing.
+SudokuBoard withEntry(SudokuBoard board, const MyPosTuple& cell, std::int32_t value);
+// A hint: the cell takes the answer's value and takes no more taps. It is not an entry,
+// so the board's entered cell stays.
+SudokuBoard withHint(SudokuBoard board, const Hint& hint);
+bool takesEntries(const SudokuBoard& board, const MyPosTuple& cell);
 
 // The first empty cell in reading order, with the answer's value there. A wrong entry is
 // not empty, so hints never correct it; a board without empty cells gets no hint.

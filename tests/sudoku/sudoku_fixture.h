@@ -27,8 +27,9 @@ inline constexpr double kPressTime = 0.2;
 
 class SudokuTest : public tapgrid::testing::GameFixture {
  protected:
+  void storeLevel(int stored) { settings.setInt("SudokuLevel", stored); }
   void startPlay(std::optional<int> storedLevel = std::nullopt) {
-    if (storedLevel) settings.setInt("SudokuLevel", *storedLevel);
+    if (storedLevel) storeLevel(*storedLevel);
     ASSERT_TRUE(engine.start(kPlayScene));
   }
 

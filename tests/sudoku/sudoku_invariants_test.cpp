@@ -21,7 +21,7 @@ class SudokuInvariantsTest : public testing::SudokuTest {
   MainGrid& grid() const { return *object("Board").getComponent<MainGrid>(); }
 };
 
-TEST_F(SudokuInvariantsTest, HoldThroughEntriesClearsHintsAndResets) {
+TEST_F(SudokuInvariantsTest, HoldThroughEntriesClearsHintsUndoRedoAndResets) {
   startPlay(4);
   EXPECT_TRUE(check().empty());
   enter(0, 0, "5");
@@ -29,6 +29,10 @@ TEST_F(SudokuInvariantsTest, HoldThroughEntriesClearsHintsAndResets) {
   enter(0, 0, "Clear");
   tapAndWait("Button_Hint");
   EXPECT_TRUE(check().empty());
+  for (const char* step : {"Button_Undo", "Button_Undo", "Button_Redo"}) {
+    tapAndWait(step);
+    EXPECT_TRUE(check().empty()) << step;
+  }
   tapAndWait("Button_Reset");
   EXPECT_TRUE(check().empty());
   enter(0, 0, "7");
@@ -61,39 +65,39 @@ TEST_P(SudokuTamperingTest, IsNamed) {
 // Level index 0: [0, 0] is open (answer 2), [0, 3] is a given 1.
 INSTANTIATE_TEST_SUITE_P(
     Rules, SudokuTamperingTest,
-    ::testing::Values(
-        Tampering{"GivenOverwritten",
-                  [](auto& t) {
-                    t.grid().updateSpecificGridElement({0, 3}, 4);
-                  },
-                  "given [0, 3] changed from 1 to 4"},
-        Tampering{"ValueOutOfRange",
-                  [](auto& t) {
-                    t.grid().updateSpecificGridElement({0, 0}, 12);
-                  },
-                  "cell [0, 0] holds 12"},
-        Tampering{"CellDisagreesWithBoard", [](auto& t) { t.cell(0, 0).setMyValue(6); },
-                  "cell [0, 0] shows 6"},
-        Tampering{"LockedCellWithAWrongDigit",
-                  [](auto& t) {
-                    t.grid().updateSpecificGridElementForHint({0, 0}, 9);
-                  },
-                  "locked cell [0, 0] holds 9, not the answer's 2"},
-        Tampering{"LabelBehindTheCount",
-                  [](auto& t) { writeInfoLabel(&t.object("Label_Moves"), kMovesPrefix, 3); },
-                  "the moves label reads \"Moves : 3\""},
-        Tampering{"MoreMovesThanEntries",
-                  [](auto& t) {
-                    t.enter(0, 0, "5");
-                    auto& stack = const_cast<StackForImplementation&>(t.manager().getMoveStack());
-                    stack.removeLastElement();
-                  },
-                  "the move count 1 is outside 1 (digits entered) to 0 (entries made)"},
-        Tampering{"DigitEnteredWithoutAMove",
-                  [](auto& t) {
-                    t.grid().updateSpecificGridElement({0, 0}, 5);
-                  },
-                  "the move count 0 is outside 1 (digits entered) to 0 (entries made)"}),
+    ::testing::Values(Tampering{"GivenOverwritten",
+                                [](auto& t) {
+                                  t.grid().updateSpecificGridElement({0, 3}, 4);
+                                },
+                                "given [0, 3] changed from 1 to 4"},
+                      Tampering{"ValueOutOfRange",
+                                [](auto& t) {
+                                  t.grid().updateSpecificGridElement({0, 0}, 12);
+                                },
+                                "cell [0, 0] holds 12"},
+                      Tampering{"CellDisagreesWithBoard",
+                                [](auto& t) { t.cell(0, 0).setMyValue(6); }, "cell [0, 0] shows 6"},
+                      Tampering{"LockedCellWithAWrongDigit",
+                                [](auto& t) {
+                                  t.grid().updateSpecificGridElementForHint({0, 0}, 9);
+                                },
+                                "locked cell [0, 0] holds 9, not the answer's 2"},
+                      Tampering{"LabelBehindTheCount",
+                                [](auto& t) {
+                                  writeInfoLabel(&t.object("Label_Moves"), kMovesPrefix, 3);
+                                },
+                                "the moves label reads \"Moves : 3\""},
+                      Tampering{"BoardShownOffItsHistory",
+                                [](auto& t) {
+                                  t.enter(0, 0, "5");
+                                  t.grid().updateSpecificGridElement({0, 0}, 6);
+                                },
+                                "the board shown is not the one its history stands on"},
+                      Tampering{"DigitEnteredWithoutAMove",
+                                [](auto& t) {
+                                  t.grid().updateSpecificGridElement({0, 0}, 5);
+                                },
+                                "the move count 0 is below 1 (digits entered)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -188,6 +188,27 @@ TEST_F(SudokuManagerTest, VerifyFailsWithEmptyCellsAndSucceedsWithTheWholeAnswer
   EXPECT_EQ(settings.getInt("SudokuLevel", -1), -1);
 }
 
+TEST_F(SudokuManagerTest, VerifyFailsWithOneWrongCellInTheMiddleOfTheBoard) {
+  startPlay(2);
+  const Grid problem = problemOf(2);
+  const Grid answer = answerOf(2);
+  ASSERT_EQ(problem[4][4], -1) << "the middle cell is open";
+  for (int row = 0; row < 9; ++row) {
+    for (int column = 0; column < 9; ++column) {
+      if (problem[row][column] != -1) continue;
+      const bool middle = row == 4 && column == 4;
+      const int digit = middle ? answer[row][column] % 9 + 1 : answer[row][column];
+      enter(row, column, std::to_string(digit));
+    }
+  }
+  tapAndWait("Button_Verify");
+  EXPECT_TRUE(shown("FailureImage"));
+  EXPECT_FALSE(shown("SuccessImage"));
+  enter(4, 4, std::to_string(answer[4][4]));
+  tapAndWait("Button_Verify");
+  EXPECT_TRUE(shown("SuccessImage"));
+}
+
 TEST_F(SudokuManagerTest, AFullBoardGetsNoHintButThePickerStillCloses) {
   startPlay();
   enterWholeAnswer();
@@ -222,6 +243,7 @@ TEST_F(SudokuManagerTest, NextAndPreviousWrapAndReloadThePlayScene) {
     int expected;
   };
   const Case cases[] = {{9, "Button_Next", 0},
+                        {8, "Button_Next", 9},
                         {0, "Button_Previous", 9},
                         {4, "Button_Next", 5},
                         {4, "Button_Previous", 3}};

@@ -54,6 +54,39 @@ TEST_F(SudokuProgressTest, StoredValuesOutsideTheBankShowAsStoredAndPlayTheNeare
   }
 }
 
+TEST_F(SudokuProgressTest, StoredValuesReadAndStepUnderSudokusOwnArithmetic) {
+  struct Case {
+    int stored;
+    int level;
+    int display;
+    int next;
+    int previous;
+  };
+  const Case cases[] = {
+      {0, 0, 1, 1, 9},
+      {8, 8, 9, 9, 7},
+      {9, 9, 10, 0, 8},
+      {10, 10, 11, 0, 9},
+      {12, 12, 13, 0, 11},
+      {-1, -1, 0, 0, 9},
+      {-4, -4, -3, -3, 9},
+      {INT_MAX, INT_MAX, INT_MAX, 0, INT_MAX - 1},
+      {INT_MIN, INT_MIN, INT_MIN + 1, INT_MIN + 1, 9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("stored " + std::to_string(c.stored));
+    settings.setInt("SudokuLevel", c.stored);
+    const SudokuProgress progress(settings);
+    EXPECT_EQ(progress.getSudokuLevel(), c.level);
+    EXPECT_EQ(progress.getSudokuDisplayLevel(), c.display);
+    EXPECT_EQ(progress.getNextLevel(), c.next);
+    EXPECT_EQ(progress.getPreviousLevel(), c.previous);
+    EXPECT_EQ(settings.getInt("SudokuLevel", 0), c.stored) << "reading never writes";
+  }
+  settings.setText("SudokuLevel", "seven");
+  EXPECT_EQ(SudokuProgress(settings).getSudokuLevel(), 0) << "a text reads as absent";
+}
+
 TEST_F(SudokuProgressTest, ARestartShowsTheUntouchedProblemOfTheStoredLevel) {
   startPlay(4);
   enter(0, 0, "1");
