@@ -4,6 +4,7 @@
 #include <set>
 
 #include "magic_square/ms_constants.h"
+#include "magic_square/ms_rules.h"
 
 namespace tapgrid::magic_square {
 
@@ -123,7 +124,7 @@ std::optional<MagicBoard> decodeMagicBoard(std::string_view text, const Grid& so
     board.hinted[indexOf(board, pos)] = hint;
   }
   // Exactly n n cells: nothing may follow the last one.
-  if (begin != text.size() + 1) return std::nullopt;
+  if (begin != text.size() + 1 || hintsGiven(board) > hintsAllowed(n)) return std::nullopt;
   return board;
 }
 

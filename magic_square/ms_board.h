@@ -39,8 +39,8 @@ MagicBoard withHint(MagicBoard board, const MyPosTuple& cell, std::int32_t value
 // after a hint's number; "2* - 6".
 std::string encodeMagicBoard(const MagicBoard& board);
 // The board a text encodes, or nullopt unless it is exactly that form for `solution`'s
-// order: every number from 1 to n n at most once, and each hint the solution's number of
-// its cell.
+// order: every number from 1 to n n at most once, each hint the solution's number of its
+// cell, and no more hints than the level gives.
 std::optional<MagicBoard> decodeMagicBoard(std::string_view text, const Grid& solution);
 
 }  // namespace tapgrid::magic_square
