@@ -33,6 +33,16 @@ std::optional<std::int32_t> numberOf(std::string_view text, std::int32_t largest
   return value;
 }
 
+// Numbers on a board are below 100; anything else is written in full.
+void appendNumber(std::string& text, std::int32_t value) {
+  if (value < 0 || value >= 100) {
+    text += std::to_string(value);
+    return;
+  }
+  if (value >= 10) text += static_cast<char>('0' + value / 10);
+  text += static_cast<char>('0' + value % 10);
+}
+
 }  // namespace
 
 MagicBoard emptyBoard(int n) {
@@ -91,7 +101,7 @@ std::string encodeMagicBoard(const MagicBoard& board) {
         text += '-';
         continue;
       }
-      text += std::to_string(value);
+      appendNumber(text, value);
       if (isHinted(board, {r, c})) text += '*';
     }
   }
