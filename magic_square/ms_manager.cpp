@@ -34,11 +34,11 @@ void MS_Manager::start() {
   if (!parts_) return;
   level = MS_Progress::getLevel(context().settings());
   boardSize = level + 3;
-  parts_->board.setGameManager(&gameObject());
-  parts_->board.createMsGrid(boardSize);
+  parts_->mainGridComponent.setGameManager(&gameObject());
+  parts_->mainGridComponent.createMsGrid(boardSize);
   parts_->info.updateGameLevel(level + 1);
   play_.emplace(context(), kGameId, magicBoardCodec(), emptyBoard(boardSize));
-  if (play_->continueAt(level)) parts_->board.showBoard(play_->current());
+  if (play_->continueAt(level)) parts_->mainGridComponent.showBoard(play_->current());
   gameObject().startRoutine(calculateSolution());
   initialSetUp();
 }
@@ -80,7 +80,7 @@ void MS_Manager::gridElementCLicked(const MyPosTuple& myPos, std::int32_t /*valu
   if (!parts_) return;
   // The board holds the used numbers, so a tap takes nothing out of them. A cell that
   // received a hint while its press ran stays the hint's.
-  const MagicBoard& shown = parts_->board.board();
+  const MagicBoard& shown = parts_->mainGridComponent.board();
   if (!onBoard(shown, myPos) || isHinted(shown, myPos)) return;
   keyboardPlane->setActive(true);
   tupleOpenedOptionPanel = myPos;
@@ -90,7 +90,7 @@ void MS_Manager::gridElementCLicked(const MyPosTuple& myPos, std::int32_t /*valu
 void MS_Manager::numberSelectedFromKeyboard(const std::string& keyboardVal) {
   if (!parts_) return;
   closeKeyboard();
-  const MagicBoard& shown = parts_->board.board();
+  const MagicBoard& shown = parts_->mainGridComponent.board();
   if (!tupleOpenedOptionPanel || isHinted(shown, *tupleOpenedOptionPanel)) return;
   const MyPosTuple cell = *tupleOpenedOptionPanel;
   const EntryCheck check = checkEntry(shown.numbers, cell, keyboardVal);
@@ -158,20 +158,20 @@ void MS_Manager::redoLastEntry() {
 }
 
 int MS_Manager::getHintCount() const {
-  return parts_ ? hintsGiven(parts_->board.board()) : 0;
+  return parts_ ? hintsGiven(parts_->mainGridComponent.board()) : 0;
 }
 
 std::set<std::int32_t> MS_Manager::numbersUsed() const {
-  return parts_ ? numbersOnBoard(parts_->board.getGrid()) : std::set<std::int32_t>{};
+  return parts_ ? numbersOnBoard(parts_->mainGridComponent.getGrid()) : std::set<std::int32_t>{};
 }
 
 void MS_Manager::showPlayedBoard() {
-  parts_->board.showBoard(play_->current());
+  parts_->mainGridComponent.showBoard(play_->current());
   parts_->info.updateMoves(getTotalMoves());
 }
 
 void MS_Manager::judgeWhenFull() {
-  if (isBoardFull(parts_->board.getGrid())) verifyMS();
+  if (isBoardFull(parts_->mainGridComponent.getGrid())) verifyMS();
 }
 
 void MS_Manager::verifyMS() {
@@ -180,7 +180,7 @@ void MS_Manager::verifyMS() {
   // newest of them shows, so a result is never hidden under the keyboard.
   closeKeyboard();
   errorView->setActive(false);
-  if (parts_->board.verifyMagicSquareGrid(boardSize, sumOfMagicSquare)) {
+  if (parts_->mainGridComponent.verifyMagicSquareGrid(boardSize, sumOfMagicSquare)) {
     parts_->result.setSuccessImage();
     // A magic board is no game to continue.
     play_->finished();
@@ -196,13 +196,13 @@ void MS_Manager::provideHint() {
     return;
   }
   // Only cells whose solution number is still free: a hint never makes a copy.
-  const std::optional<MyPosTuple> cell = parts_->board.findHintCell(solutionMatrix);
+  const std::optional<MyPosTuple> cell = parts_->mainGridComponent.findHintCell(solutionMatrix);
   if (!cell) return;
   const std::int32_t value =
       solutionMatrix[static_cast<std::size_t>(cell->x())][static_cast<std::size_t>(cell->y())];
   // No move: the hint reaches every board, so undoing the entries around it keeps it.
   play_->applyToAll([&](MagicBoard& board) { board = withHint(std::move(board), *cell, value); });
-  parts_->board.updateSpecificGridElementForHint(*cell, value);
+  parts_->mainGridComponent.updateSpecificGridElementForHint(*cell, value);
 }
 
 void MS_Manager::loadNextLevel() {
@@ -223,7 +223,7 @@ void MS_Manager::homeBtnActionAction() {
 
 void MS_Manager::resetLevel() {
   play_->restart(emptyBoard(boardSize));
-  parts_->board.resetGrid(boardSize);
+  parts_->mainGridComponent.resetGrid(boardSize);
   initialSetUp();
 }
 
@@ -241,19 +241,20 @@ Routine MS_Manager::hideErrorLater(std::uint64_t message) {
 
 void MS_Manager::closeKeyboard() {
   keyboardPlane->setActive(false);
-  selectionMark->setActive(false);
+  parts_->selection.setActive(false);
 }
 
 void MS_Manager::markCell(const MyPosTuple& tuple) {
-  const MS_GridElement* cell = parts_->board.cellAt(tuple);
+  const MS_GridElement* cell = parts_->mainGridComponent.cellAt(tuple);
   if (cell == nullptr) return;
   const GameObject& object = cell->gameObject();
   const Vec3 centre = object.worldPosition();
   const Vec3 size = object.worldScale();
   // Over the cell's fill, under its number.
-  selectionMark->setWorldPosition({centre.x, centre.y, centre.z - 0.01f});
-  selectionMark->setLocalScale({size.x, size.y, 1.0f});
-  selectionMark->setActive(true);
+  GameObject& mark = parts_->selection;
+  mark.setWorldPosition({centre.x, centre.y, centre.z - 0.01f});
+  mark.setLocalScale({size.x, size.y, 1.0f});
+  mark.setActive(true);
 }
 
 }  // namespace tapgrid::magic_square

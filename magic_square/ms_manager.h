@@ -51,9 +51,9 @@ class MS_Manager : public Component {
   std::int32_t getSumOfMagicSquare() const { return sumOfMagicSquare; }
   const Grid& getSolutionMatrix() const { return solutionMatrix; }
   const std::optional<MyPosTuple>& getOpenedCell() const { return tupleOpenedOptionPanel; }
-  // The numbers on the board: read from the cells, so they can never drift from them.
+  // The numbers on the board: read from the board value, so they can never drift from it.
   std::set<std::int32_t> numbersUsed() const;
-  MS_MainGrid* board() const { return parts_ ? &parts_->board : nullptr; }
+  MS_MainGrid* board() const { return parts_ ? &parts_->mainGridComponent : nullptr; }
   bool wired() const { return parts_.has_value(); }
 
   GameObject* mainGrid = nullptr;       // carries MS_MainGrid
@@ -67,7 +67,7 @@ class MS_Manager : public Component {
  private:
   // The parts, found once at start.
   struct Parts {
-    MS_MainGrid& board;
+    MS_MainGrid& mainGridComponent;
     MS_ResultView& result;
     MS_Error& error;
     MS_GameInfo& info;
