@@ -75,6 +75,13 @@ MagicBoard withNumber(MagicBoard board, const MyPosTuple& cell, std::int32_t val
   return board;
 }
 
+MagicBoard withOpenCell(MagicBoard board, const MyPosTuple& cell, std::int32_t value) {
+  if (!onBoard(board, cell)) return board;
+  board.hinted[indexOf(board, cell)] = false;
+  numberAt(board, cell) = value;
+  return board;
+}
+
 MagicBoard withHint(MagicBoard board, const MyPosTuple& cell, std::int32_t value) {
   if (!onBoard(board, cell)) return board;
   for (auto& row : board.numbers) {

@@ -31,6 +31,8 @@ bool onBoard(const MagicBoard& board, const MyPosTuple& cell);
 // The player's number (or -1) in a cell; a hinted cell keeps its hint. Off the board, or on
 // a hint, the board is returned unchanged.
 MagicBoard withNumber(MagicBoard board, const MyPosTuple& cell, std::int32_t value);
+// The cell open to taps again, holding `value`: a cell view's own reset.
+MagicBoard withOpenCell(MagicBoard board, const MyPosTuple& cell, std::int32_t value);
 // A hint: the cell holds `value` and takes no more taps. A player's copy of the number in
 // another cell gives way, so that a hint reaching an earlier board never makes a repeat.
 MagicBoard withHint(MagicBoard board, const MyPosTuple& cell, std::int32_t value);

@@ -2,7 +2,6 @@
 #include "magic_square/ms_grid_element.h"
 
 #include <string>
-#include <utility>
 
 #include "magic_square/ms_board.h"
 #include "magic_square/ms_constants.h"
@@ -43,12 +42,7 @@ void MS_GridElement::setMyValueForHint(std::int32_t temp) {
 }
 
 void MS_GridElement::resetElement(std::int32_t val) {
-  if (mainGrid == nullptr) return;
-  MagicBoard board = mainGrid->board();
-  if (isHinted(board, myPos)) {
-    board.hinted[static_cast<std::size_t>(myPos.x() * orderOf(board) + myPos.y())] = false;
-  }
-  mainGrid->showBoard(withNumber(std::move(board), myPos, val));
+  if (mainGrid != nullptr) mainGrid->showBoard(withOpenCell(mainGrid->board(), myPos, val));
 }
 
 void MS_GridElement::pressAction() {

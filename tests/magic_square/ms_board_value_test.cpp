@@ -18,6 +18,7 @@ TEST(MagicBoard, AHintNeverMakesARepeatAndANumberNeverCoversAHint) {
   EXPECT_EQ(withNumber(board, {3, 0}, 5), board) << "off the board";
   EXPECT_EQ(withHint(board, {-1, 0}, 7), board);
   EXPECT_EQ(encodeMagicBoard(withNumber(board, {2, 2}, -1)), "2* - - - - - - - -");
+  EXPECT_EQ(encodeMagicBoard(withOpenCell(board, {0, 0}, 3)), "3 - - - - - - - -");
 }
 
 TEST(MagicBoard, EveryOrderReadsBackWhatItWrites) {
