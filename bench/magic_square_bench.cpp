@@ -45,10 +45,10 @@ void confirm(MS_Manager& manager, int row, int column, const std::string& typed)
   manager.numberSelectedFromKeyboard(typed);
 }
 
-// The 7x7 play scene with the longest history a game keeps: the solution's numbers in every
-// cell but the last, then the top-left number taken out and put back until the history is
-// full. The board is never full, so no step ends the game.
-void playLongGame(MagicSquareEngine& run) {
+// The 7x7 play scene after `moves` entries (48 at least): the solution's numbers in every
+// cell but the last, then the top-left number taken out and put back; at kMaxHistoryBoards
+// the longest history a game keeps. The board is never full, so no step ends the game.
+void playLongGame(MagicSquareEngine& run, std::size_t moves = kMaxHistoryBoards) {
   run.engine.start(kPlayScene);
   run.engine.advance(0.01);
   MS_Manager& manager = run.manager();
@@ -56,7 +56,7 @@ void playLongGame(MagicSquareEngine& run) {
   for (int cell = 0; cell + 1 < 49; ++cell) {
     confirm(manager, cell / 7, cell % 7, std::to_string(solution[cell / 7][cell % 7]));
   }
-  for (std::size_t move = 48; move < kMaxHistoryBoards; ++move) {
+  for (std::size_t move = 48; move < moves; ++move) {
     confirm(manager, 0, 0, move % 2 == 0 ? "" : std::to_string(solution[0][0]));
   }
 }
@@ -119,8 +119,9 @@ void BM_UndoRedoValuesSevenBySeven(benchmark::State& state) {
 }
 BENCHMARK(BM_UndoRedoValuesSevenBySeven);
 
-// The saved game of the longest 7x7 history, written through the desktop's crash-safe file
-// store: in TAPGRID_BENCH_DIR when set (a real disk), else in /dev/shm (tmpfs).
+// The saved game of a 7x7 history of range(0) entries (a game just filled, and the longest
+// history), written through the desktop's crash-safe file store: in TAPGRID_BENCH_DIR when
+// set (a real disk), else in /dev/shm (tmpfs).
 void BM_SaveAfterMoveToFileSevenBySeven(benchmark::State& state) {
   const char* folder = std::getenv("TAPGRID_BENCH_DIR");
   const std::filesystem::path dir =
@@ -128,7 +129,7 @@ void BM_SaveAfterMoveToFileSevenBySeven(benchmark::State& state) {
   std::filesystem::create_directories(dir);
   FileSettingsStore store(dir / "games-in-progress", [](const std::string&) {});
   MagicSquareEngine source;
-  playLongGame(source);
+  playLongGame(source, static_cast<std::size_t>(state.range(0)));
   const std::string text = source.savedGames.getText(kGameId, "");
   int flip = 0;
   for (auto _ : state) {
@@ -136,10 +137,12 @@ void BM_SaveAfterMoveToFileSevenBySeven(benchmark::State& state) {
     store.setText(kGameId, (flip++ % 2 == 0) ? text : text + " ");
   }
   state.counters["saved_bytes"] = static_cast<double>(text.size());
-  state.counters["boards"] = static_cast<double>(kMaxHistoryBoards);
   std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_SaveAfterMoveToFileSevenBySeven)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveAfterMoveToFileSevenBySeven)
+    ->Arg(49)
+    ->Arg(static_cast<std::int64_t>(kMaxHistoryBoards))
+    ->Unit(benchmark::kMicrosecond);
 
 // A whole move as the manager makes it: the entry checked, the history recorded, the cells
 // shown and the game saved to memory; the number is taken out again by the next entry.
