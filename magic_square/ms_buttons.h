@@ -14,7 +14,9 @@ enum class MS_ButtonFunctionalties {
   previous = 2,
   next = 3,
   home = 4,
-  reset = 5
+  reset = 5,
+  undo = 6,
+  redo = 7
 };
 
 inline constexpr PressStyle kButtonPress{-0.07f, 0.1f, 0.1f};

@@ -9,11 +9,13 @@
 
 namespace tapgrid::magic_square {
 
+class MS_MainGrid;
 class MS_Manager;
 
 inline constexpr PressStyle kCellPress{-0.07f, 0.1f, 0.1f};
 
-// Shows what the board puts in it: the player's numbers in white, hints in black.
+// Shows the board's value for its position: the player's numbers in white, hints in black.
+// It keeps no number of its own; its changes go to the board.
 class MS_GridElement : public ManagedTappable<MS_Manager> {
  public:
   MS_GridElement() : ManagedTappable(kCellPress) {}
@@ -25,25 +27,25 @@ class MS_GridElement : public ManagedTappable<MS_Manager> {
   void setMyValueForHint(std::int32_t temp);
   void resetElement(std::int32_t val);
 
-  std::int32_t getMyValue() const { return myVal; }
+  std::int32_t getMyValue() const;
   const MyPosTuple& getMyPos() const { return myPos; }
   void setMyPos(const MyPosTuple& temp) { myPos = temp; }
   void setGameManager(GameObject* temp) { gameManager = temp; }
-  bool getIsTouchable() const { return isTouchable; }
+  // Untouchable once the board holds a hint here.
+  bool getIsTouchable() const;
 
-  GameObject* myChild = nullptr;  // carries the number's text label
+  MS_MainGrid* mainGrid = nullptr;  // the board this cell shows
+  GameObject* myChild = nullptr;    // carries the number's text label
   // The cell's fill while it takes taps and once it holds a hint, so both white and black
   // numbers stand out; the fill is left alone when these are empty.
   std::string openMaterial;
   std::string hintMaterial;
 
  private:
-  bool acceptsTap() const override { return isTouchable; }
+  bool acceptsTap() const override { return getIsTouchable(); }
   void pressAction() override;
 
-  std::int32_t myVal = -1;
   MyPosTuple myPos{0, 0};
-  bool isTouchable = true;
 };
 
 }  // namespace tapgrid::magic_square

@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "magic_square/ms_grid_element.h"
+#include "magic_square/ms_board.h"
 #include "magic_square/ms_main_grid.h"
 #include "magic_square/ms_manager.h"
 #include "magic_square/ms_panels.h"
@@ -40,27 +40,20 @@ void checkNumbers(const Grid& values, int n, std::vector<std::string>& broken) {
   }
 }
 
-// The cells show the board's numbers, hints in black and the player's in white.
-void checkCells(const MS_MainGrid& grid, int n, std::vector<std::string>& broken) {
+// Every hint is the solution's number of its cell, and no more hints than the level gives.
+void checkHints(const MagicBoard& board, const Grid& solution, int n,
+                std::vector<std::string>& broken) {
+  if (hintsGiven(board) > hintsAllowed(n)) {
+    broken.push_back("hints given: " + std::to_string(hintsGiven(board)));
+  }
+  if (solution.empty()) return;  // not built yet: no hint can have been given
   for (int r = 0; r < n; ++r) {
     for (int c = 0; c < n; ++c) {
-      const MS_GridElement* cell = grid.cellAt({r, c});
-      const auto* label = cell != nullptr && cell->myChild != nullptr
-                              ? cell->myChild->getComponent<TextLabel>()
-                              : nullptr;
-      if (label == nullptr) {
-        broken.push_back("no cell " + at(r, c));
-        continue;
+      const auto row = static_cast<std::size_t>(r);
+      const auto column = static_cast<std::size_t>(c);
+      if (isHinted(board, {r, c}) && board.numbers[row][column] != solution[row][column]) {
+        broken.push_back("a hint that is not the solution's" + at(r, c));
       }
-      const std::int32_t value =
-          grid.getGrid()[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-      const std::string shows = value == -1 ? std::string() : std::to_string(value);
-      if (cell->getMyValue() != value || label->text() != shows) {
-        broken.push_back("cell " + at(r, c) + " shows \"" + label->text() + "\"");
-      }
-      const Rgb ink = *namedColor(cell->getIsTouchable() ? "white" : "black");
-      if (!(label->style().color == ink))
-        broken.push_back("cell " + at(r, c) + " in the wrong ink");
     }
   }
 }
@@ -78,10 +71,7 @@ std::vector<std::string> checkInvariants(const Scene& scene) {
   const MS_MainGrid& grid = *manager->board();
   if (grid.getGrid().size() != static_cast<std::size_t>(n)) return {"board of the wrong order"};
   checkNumbers(grid.getGrid(), n, broken);
-  checkCells(grid, n, broken);
-  if (manager->getHintCount() < 0 || manager->getHintCount() > hintsAllowed(n)) {
-    broken.push_back("hints given: " + std::to_string(manager->getHintCount()));
-  }
+  checkHints(grid.board(), manager->getSolutionMatrix(), n, broken);
   const auto* info =
       manager->gameInfo != nullptr ? manager->gameInfo->getComponent<MS_GameInfo>() : nullptr;
   const auto* moves = info != nullptr && info->totalMoves != nullptr

@@ -2,10 +2,9 @@
 #include "magic_square/ms_keyboard.h"
 
 #include "framework/info_panel.h"
+#include "magic_square/ms_main_grid.h"
 #include "magic_square/ms_manager.h"
 #include "magic_square/ms_rules.h"
-#include "platform/game_context.h"
-#include "platform/visuals.h"
 
 namespace tapgrid::magic_square {
 
@@ -55,39 +54,15 @@ void MS_Keyboard::doneButtonTap() {
   setTypedText({});
 }
 
-bool MS_Keyboard::onKey(const std::string& key) {
-  GameObject* target = keyFor(key);
-  if (target == nullptr || !target->activeInHierarchy()) return false;
-  context().tapObject(*target);
-  return true;
-}
-
 std::string MS_Keyboard::typedText() const {
-  const auto* label = inputText != nullptr ? inputText->getComponent<TextLabel>() : nullptr;
-  return label != nullptr ? label->text() : std::string();
-}
-
-GameObject* MS_Keyboard::keyFor(std::string_view key) const {
-  if (key == "Enter") return okKey;
-  std::int32_t wanted = 0;
-  if (key == "Backspace" || key == "Delete") {
-    wanted = -1;
-  } else if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') {
-    wanted = key[0] - '0';
-  } else {
-    return nullptr;
-  }
-  std::vector<GameObject*> keys = optionList;
-  keys.push_back(zeroKey);
-  for (GameObject* object : keys) {
-    const MS_KeyboardElement* element = keyOf(object);
-    if (element != nullptr && element->getMyValue() == wanted) return object;
-  }
-  return nullptr;
+  const MS_MainGrid* owner = manager != nullptr ? manager->board() : nullptr;
+  return owner != nullptr ? owner->typedEntry() : std::string();
 }
 
 void MS_Keyboard::setTypedText(std::string text) {
-  setLabelText(inputText, std::move(text));
+  MS_MainGrid* owner = manager != nullptr ? manager->board() : nullptr;
+  if (owner != nullptr) owner->setTypedEntry(std::move(text));
+  setLabelText(inputText, typedText());
 }
 
 }  // namespace tapgrid::magic_square

@@ -1,11 +1,9 @@
-// The number keyboard: its keys, the OK key, the typed text, and the desktop keys that
-// press them.
+// The number keyboard: its keys, the OK key and the typed entry, which it reads from and
+// writes to the board value.
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "framework/press_animation.h"
@@ -56,10 +54,8 @@ class MS_Keyboard : public Component {
   void setValOfKeyboard(std::int32_t val);
   // Hands the typed text to the controller, then empties it.
   void doneButtonTap();
-  // "0"-"9" press the digit keys, "Backspace" or "Delete" the delete key and "Enter" the
-  // OK key, press animation included; heard only while the keyboard is shown.
-  bool onKey(const std::string& key) override;
 
+  // The board's typed entry; empty while the keyboard has no controller.
   std::string typedText() const;
 
   std::vector<GameObject*> optionList;  // keys 1 to 9, then the delete key
@@ -70,7 +66,6 @@ class MS_Keyboard : public Component {
   GameObject* inputText = nullptr;  // carries the typed text's label
 
  private:
-  GameObject* keyFor(std::string_view key) const;
   void setTypedText(std::string text);
 
   MS_Manager* manager = nullptr;

@@ -2,6 +2,7 @@
 #include "magic_square/ms_landing.h"
 
 #include "framework/info_panel.h"
+#include "framework/saved_games.h"
 #include "magic_square/scenes.h"
 #include "platform/color_text.h"
 #include "platform/game_context.h"
@@ -23,6 +24,8 @@ void MS_Landing::ButtonCLicked(MS_LandingBtn btnType) {
 }
 
 void MS_Landing::playBtn() {
+  // Play starts afresh; Continue is the way back to the game in progress.
+  SavedGames(context()).drop(kGameId);
   context().loadScene(kPlayScene);
 }
 

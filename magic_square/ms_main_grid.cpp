@@ -29,7 +29,7 @@ void MS_MainGrid::createMsGrid(int boardSize) {
     for (GameObject* cell : row) scene().destroy(*cell);
   }
   myGridElementArr.clear();
-  values = makeGrid(boardSize, MS_Constants::emptyGridValue);
+  board_ = emptyBoard(boardSize);
   if (boardSize <= 0 || !gridElement) return;
 
   // The layout rule places cells at scene positions, so lay out with the board at rest
@@ -45,8 +45,9 @@ void MS_MainGrid::createMsGrid(int boardSize) {
                                     cell->myChild->setName(cellName(pos) + "_Number");
                                   }
                                   cell->setGameManager(gameManager);
-                                  cell->setMyValue(MS_Constants::emptyGridValue);
+                                  cell->mainGrid = this;
                                   cell->setMyPos(pos);
+                                  cell->setMySymbol();
                                 });
   fitIntoArea(boardSize);
 }
@@ -67,40 +68,53 @@ void MS_MainGrid::fitIntoArea(int boardSize) {
 }
 
 void MS_MainGrid::updateSpecificGridElement(const MyPosTuple& tuple, std::int32_t value) {
-  if (!onBoard(tuple)) return;
-  values[static_cast<std::size_t>(tuple.x())][static_cast<std::size_t>(tuple.y())] = value;
-  if (MS_GridElement* cell = cellAt(tuple)) cell->setMyValue(value);
+  if (!onBoard(board_, tuple)) return;
+  // A hinted cell keeps its hint flag: the number shows in black.
+  board_.numbers[static_cast<std::size_t>(tuple.x())][static_cast<std::size_t>(tuple.y())] = value;
+  if (MS_GridElement* cell = cellAt(tuple)) cell->setMySymbol();
 }
 
 void MS_MainGrid::updateSpecificGridElementForHint(const MyPosTuple& tuple, std::int32_t value) {
-  if (!onBoard(tuple)) return;
-  values[static_cast<std::size_t>(tuple.x())][static_cast<std::size_t>(tuple.y())] = value;
-  if (MS_GridElement* cell = cellAt(tuple)) cell->setMyValueForHint(value);
+  showBoard(withHint(board_, tuple, value));
 }
 
 void MS_MainGrid::resetGrid(int boardSize) {
-  for (int i = 0; i < boardSize; ++i) {
-    for (int j = 0; j < boardSize; ++j) {
-      const MyPosTuple pos(i, j);
-      if (!onBoard(pos)) continue;
-      values[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] =
-          MS_Constants::emptyGridValue;
-      if (MS_GridElement* cell = cellAt(pos)) cell->resetElement(MS_Constants::emptyGridValue);
+  showBoard(emptyBoard(boardSize));
+}
+
+void MS_MainGrid::showBoard(const MagicBoard& board) {
+  // Only a board of the order laid out: the cells are made for that order.
+  if (orderOf(board) != orderOf(board_)) return;
+  board_ = board;
+  refreshCells();
+}
+
+void MS_MainGrid::refreshCells() {
+  for (const auto& row : myGridElementArr) {
+    for (GameObject* object : row) {
+      if (auto* cell = object != nullptr ? object->getComponent<MS_GridElement>() : nullptr) {
+        cell->setMySymbol();
+      }
     }
   }
 }
 
+std::int32_t MS_MainGrid::valueAt(const MyPosTuple& tuple) const {
+  if (!onBoard(board_, tuple)) return MS_Constants::emptyGridValue;
+  return board_.numbers[static_cast<std::size_t>(tuple.x())][static_cast<std::size_t>(tuple.y())];
+}
+
 std::optional<MyPosTuple> MS_MainGrid::findEmptyCell(int boardSize) const {
-  if (boardSize != static_cast<int>(values.size())) return std::nullopt;
-  return magic_square::findEmptyCell(values, context().random());
+  if (boardSize != orderOf(board_)) return std::nullopt;
+  return magic_square::findEmptyCell(board_.numbers, context().random());
 }
 
 std::optional<MyPosTuple> MS_MainGrid::findHintCell(const Grid& solution) const {
-  return magic_square::findHintCell(values, solution, context().random());
+  return magic_square::findHintCell(board_.numbers, solution, context().random());
 }
 
 bool MS_MainGrid::verifyMagicSquareGrid(int boardSize, std::int32_t totalExpected) const {
-  return magic_square::verifyMagicSquareGrid(values, boardSize, totalExpected);
+  return magic_square::verifyMagicSquareGrid(board_.numbers, boardSize, totalExpected);
 }
 
 MS_GridElement* MS_MainGrid::cellAt(const MyPosTuple& tuple) const {
@@ -110,11 +124,6 @@ MS_GridElement* MS_MainGrid::cellAt(const MyPosTuple& tuple) const {
   if (row >= myGridElementArr.size() || column >= myGridElementArr[row].size()) return nullptr;
   GameObject* object = myGridElementArr[row][column];
   return object != nullptr ? object->getComponent<MS_GridElement>() : nullptr;
-}
-
-bool MS_MainGrid::onBoard(const MyPosTuple& tuple) const {
-  return tuple.x() >= 0 && tuple.y() >= 0 && static_cast<std::size_t>(tuple.x()) < values.size() &&
-         static_cast<std::size_t>(tuple.y()) < values.size();
 }
 
 }  // namespace tapgrid::magic_square

@@ -1,11 +1,16 @@
-// The magic-square board: lays out its n x n cells, owns their numbers, and verifies them.
+// The magic-square board: lays out its n x n cells, owns the board value (numbers, hints
+// and the keypad's typed entry) that they show, and verifies it.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 
+#include <string>
+#include <utility>
 #include "framework/grid_layout.h"
 #include "framework/my_pos_tuple.h"
+
+#include "magic_square/ms_board.h"
 #include "magic_square/ms_grid.h"
 #include "platform/component.h"
 #include "platform/scene.h"
@@ -22,7 +27,7 @@ struct BoardArea {
   float size;
 };
 
-// The numbers live here; the cells display them.
+// The board value lives here and nowhere else; the cells and the keypad's label display it.
 class MS_MainGrid : public Component {
  public:
   // Lays out a fresh boardSize x boardSize board of empty, touchable cells by the grid
@@ -41,7 +46,17 @@ class MS_MainGrid : public Component {
   bool verifyMagicSquareGrid(int boardSize, std::int32_t totalExpected) const;
   void setGameManager(GameObject* temp) { gameManager = temp; }
 
-  const Grid& getGrid() const { return values; }
+  // The whole board at once: a move, an undo or a restored game. The typed entry stays.
+  void showBoard(const MagicBoard& board);
+  const MagicBoard& board() const { return board_; }
+  const Grid& getGrid() const { return board_.numbers; }
+  bool isHintedCell(const MyPosTuple& tuple) const { return isHinted(board_, tuple); }
+  std::int32_t valueAt(const MyPosTuple& tuple) const;
+
+  // The keypad's entry: not confirmed, so no move; the keypad's label shows it.
+  const std::string& typedEntry() const { return typed_; }
+  void setTypedEntry(std::string typed) { typed_ = std::move(typed); }
+
   MS_GridElement* cellAt(const MyPosTuple& tuple) const;
 
   Template gridElement;  // the cell template: an MS_GridElement with a number label in myChild
@@ -50,12 +65,13 @@ class MS_MainGrid : public Component {
   GameObject* frame = nullptr;
 
  private:
-  bool onBoard(const MyPosTuple& tuple) const;
+  void refreshCells();
   void fitIntoArea(int boardSize);
 
   CellGrid myGridElementArr;
   GameObject* gameManager = nullptr;
-  Grid values;
+  MagicBoard board_;
+  std::string typed_;
 };
 
 }  // namespace tapgrid::magic_square

@@ -2,6 +2,7 @@
 #include "magic_square/ms_manager.h"
 
 #include "framework/manager_lookup.h"
+#include "framework/wiring.h"
 #include "magic_square/ms_grid_element.h"
 #include "magic_square/ms_keyboard.h"
 #include "magic_square/ms_main_grid.h"
@@ -21,71 +22,97 @@ constexpr float kMessageSeconds = 2.0f;
 
 }  // namespace
 
+BoardCodec<MagicBoard> magicBoardCodec() {
+  return {encodeMagicBoard, [](std::string_view text, std::int32_t level) {
+            const int order = MS_Progress::policy().read(level) + 3;
+            return decodeMagicBoard(text, MS_Solution::getSolutionMatrix(order));
+          }};
+}
+
 void MS_Manager::start() {
-  const std::int32_t level = MS_Progress::getLevel(context().settings());
+  findParts();
+  if (!parts_) return;
+  level = MS_Progress::getLevel(context().settings());
   boardSize = level + 3;
-  mainGridComponent = componentOf<MS_MainGrid>(mainGrid);
-  if (mainGridComponent != nullptr) {
-    mainGridComponent->setGameManager(&gameObject());
-    mainGridComponent->createMsGrid(boardSize);
-  }
-  if (MS_GameInfo* info = infoPanel()) info->updateGameLevel(level + 1);
+  parts_->mainGridComponent.setGameManager(&gameObject());
+  parts_->mainGridComponent.createMsGrid(boardSize);
+  parts_->info.updateGameLevel(level + 1);
+  play_.emplace(context(), kGameId, magicBoardCodec(), emptyBoard(boardSize));
+  if (play_->continueAt(level)) parts_->mainGridComponent.showBoard(play_->current());
   gameObject().startRoutine(calculateSolution());
   initialSetUp();
 }
 
+void MS_Manager::findParts() {
+  auto* grid = componentOf<MS_MainGrid>(mainGrid);
+  auto* result = componentOf<MS_ResultView>(resultView);
+  auto* error = componentOf<MS_Error>(errorView);
+  auto* info = componentOf<MS_GameInfo>(gameInfo);
+  auto* keys = componentOf<MS_Keyboard>(keyboardPlane);
+  if (!partsWired(context(), "MS_Manager",
+                  {{"mainGrid", grid},
+                   {"resultView", result},
+                   {"errorView", error},
+                   {"gameInfo", info},
+                   {"keyboardPlane", keys},
+                   {"selectionMark", selectionMark}})) {
+    return;
+  }
+  parts_.emplace(Parts{*grid, *result, *error, *info, *keys, *selectionMark});
+}
+
 Routine MS_Manager::calculateSolution() {
   sumOfMagicSquare = MS_Solution::calculateSumOfSquare(boardSize);
-  if (MS_GameInfo* info = infoPanel()) info->updateTargetSum(sumOfMagicSquare);
+  parts_->info.updateTargetSum(sumOfMagicSquare);
   co_await wait(kSolutionWait);
   solutionMatrix = MS_Solution::getSolutionMatrix(boardSize);
 }
 
 void MS_Manager::initialSetUp() {
-  if (resultView != nullptr) resultView->setActive(false);
-  if (errorView != nullptr) errorView->setActive(false);
-  totalMoves = 0;
-  if (MS_GameInfo* info = infoPanel()) info->updateMoves(totalMoves);
+  resultView->setActive(false);
+  errorView->setActive(false);
+  parts_->info.updateMoves(getTotalMoves());
   closeKeyboard();
-  if (MS_Keyboard* keys = keyboard()) keys->setManager(this);
-  hintCount = 0;
+  parts_->keyboard.setManager(this);
 }
 
 void MS_Manager::gridElementCLicked(const MyPosTuple& myPos, std::int32_t /*value*/) {
+  if (!parts_) return;
   // The board holds the used numbers, so a tap takes nothing out of them. A cell that
   // received a hint while its press ran stays the hint's.
-  const MS_GridElement* cell = board() != nullptr ? board()->cellAt(myPos) : nullptr;
-  if (cell == nullptr || !cell->getIsTouchable()) return;
-  if (keyboardPlane != nullptr) keyboardPlane->setActive(true);
+  const MagicBoard& shown = parts_->mainGridComponent.board();
+  if (!onBoard(shown, myPos) || isHinted(shown, myPos)) return;
+  keyboardPlane->setActive(true);
   tupleOpenedOptionPanel = myPos;
   markCell(myPos);
 }
 
 void MS_Manager::numberSelectedFromKeyboard(const std::string& keyboardVal) {
+  if (!parts_) return;
   closeKeyboard();
-  MS_MainGrid* grid = board();
-  if (!tupleOpenedOptionPanel || grid == nullptr) return;
+  const MagicBoard& shown = parts_->mainGridComponent.board();
+  if (!tupleOpenedOptionPanel || isHinted(shown, *tupleOpenedOptionPanel)) return;
   const MyPosTuple cell = *tupleOpenedOptionPanel;
-  const EntryCheck check = checkEntry(grid->getGrid(), cell, keyboardVal);
+  const EntryCheck check = checkEntry(shown.numbers, cell, keyboardVal);
   switch (check.verdict) {
-    case EntryVerdict::clear:
-      grid->updateSpecificGridElement(cell, check.value);
-      break;
     case EntryVerdict::outOfRange:
       showError(rangeMessage(boardSize));
       return;
     case EntryVerdict::alreadyUsed:
       showError(kAlreadyUsedMessage);
       return;
+    case EntryVerdict::clear:
     case EntryVerdict::accept:
-      grid->updateSpecificGridElement(cell, check.value);
-      if (isBoardFull(grid->getGrid())) verifyMS();
       break;
   }
-  countMove();
+  // Confirming a number, or nothing, is the move; typing it was not.
+  play_->play(withNumber(shown, cell, check.value));
+  showPlayedBoard();
+  if (check.verdict == EntryVerdict::accept) judgeWhenFull();
 }
 
 void MS_Manager::ButtonCLicked(MS_ButtonFunctionalties btnType) {
+  if (!parts_) return;
   switch (btnType) {
     case MS_ButtonFunctionalties::verify:
       verifyMS();
@@ -105,53 +132,88 @@ void MS_Manager::ButtonCLicked(MS_ButtonFunctionalties btnType) {
     case MS_ButtonFunctionalties::reset:
       resetLevel();
       return;
+    case MS_ButtonFunctionalties::undo:
+      undoLastEntry();
+      return;
+    case MS_ButtonFunctionalties::redo:
+      redoLastEntry();
+      return;
   }
 }
 
+void MS_Manager::undoLastEntry() {
+  if (!parts_) return;
+  closeKeyboard();
+  // An undo leaves the result picture: the result stays until the next set-up.
+  if (play_->undo()) showPlayedBoard();
+}
+
+void MS_Manager::redoLastEntry() {
+  if (!parts_) return;
+  closeKeyboard();
+  if (!play_->redo()) return;
+  showPlayedBoard();
+  // A number put back is judged as it was when first confirmed.
+  judgeWhenFull();
+}
+
+int MS_Manager::getHintCount() const {
+  return parts_ ? hintsGiven(parts_->mainGridComponent.board()) : 0;
+}
+
 std::set<std::int32_t> MS_Manager::numbersUsed() const {
-  return board() != nullptr ? numbersOnBoard(board()->getGrid()) : std::set<std::int32_t>{};
+  return parts_ ? numbersOnBoard(parts_->mainGridComponent.getGrid()) : std::set<std::int32_t>{};
+}
+
+void MS_Manager::showPlayedBoard() {
+  parts_->mainGridComponent.showBoard(play_->current());
+  parts_->info.updateMoves(getTotalMoves());
+}
+
+void MS_Manager::judgeWhenFull() {
+  if (isBoardFull(parts_->mainGridComponent.getGrid())) verifyMS();
 }
 
 void MS_Manager::verifyMS() {
-  auto* view = componentOf<MS_ResultView>(resultView);
-  if (view == nullptr || board() == nullptr) return;
+  if (!parts_) return;
   // The result, the messages and the keyboard share one place below the buttons: the
   // newest of them shows, so a result is never hidden under the keyboard.
   closeKeyboard();
-  if (errorView != nullptr) errorView->setActive(false);
-  if (board()->verifyMagicSquareGrid(boardSize, sumOfMagicSquare)) {
-    view->setSuccessImage();
+  errorView->setActive(false);
+  if (parts_->mainGridComponent.verifyMagicSquareGrid(boardSize, sumOfMagicSquare)) {
+    parts_->result.setSuccessImage();
+    // A magic board is no game to continue.
+    play_->finished();
   } else {
-    view->setFailureImage();
+    parts_->result.setFailureImage();
   }
 }
 
 void MS_Manager::provideHint() {
   closeKeyboard();
-  if (hintCount >= hintsAllowed(boardSize)) {
+  if (getHintCount() >= hintsAllowed(boardSize)) {
     showError(kNoMoreHintsMessage);
     return;
   }
-  MS_MainGrid* grid = board();
-  if (grid == nullptr) return;
   // Only cells whose solution number is still free: a hint never makes a copy.
-  const std::optional<MyPosTuple> cell = grid->findHintCell(solutionMatrix);
+  const std::optional<MyPosTuple> cell = parts_->mainGridComponent.findHintCell(solutionMatrix);
   if (!cell) return;
-  hintCount += 1;
   const std::int32_t value =
       solutionMatrix[static_cast<std::size_t>(cell->x())][static_cast<std::size_t>(cell->y())];
-  grid->updateSpecificGridElementForHint(*cell, value);
+  // No move: the hint reaches every board, so undoing the entries around it keeps it.
+  play_->applyToAll([&](MagicBoard& board) { board = withHint(std::move(board), *cell, value); });
+  parts_->mainGridComponent.updateSpecificGridElementForHint(*cell, value);
 }
 
 void MS_Manager::loadNextLevel() {
-  SettingsStore& settings = context().settings();
-  MS_Progress::saveLevel(settings, MS_Progress::levelAfter(MS_Progress::getLevel(settings)));
+  play_->restart(emptyBoard(boardSize));
+  MS_Progress::storeNext(context().settings());
   context().loadScene(kPlayScene);
 }
 
 void MS_Manager::loadPreviosLevel() {
-  SettingsStore& settings = context().settings();
-  MS_Progress::saveLevel(settings, MS_Progress::levelBefore(MS_Progress::getLevel(settings)));
+  play_->restart(emptyBoard(boardSize));
+  MS_Progress::storePrevious(context().settings());
   context().loadScene(kPlayScene);
 }
 
@@ -160,13 +222,13 @@ void MS_Manager::homeBtnActionAction() {
 }
 
 void MS_Manager::resetLevel() {
+  play_->restart(emptyBoard(boardSize));
+  parts_->mainGridComponent.resetGrid(boardSize);
   initialSetUp();
-  if (MS_MainGrid* grid = board()) grid->resetGrid(boardSize);
 }
 
 void MS_Manager::showError(std::string errorMsg) {
-  if (errorView == nullptr) return;
-  if (auto* view = errorView->getComponent<MS_Error>()) view->setErrorMessage(std::move(errorMsg));
+  parts_->error.setErrorMessage(std::move(errorMsg));
   errorView->setActive(true);
   // A new message replaces the one showing and gets its own full time.
   gameObject().startRoutine(hideErrorLater(++messagesShown));
@@ -174,37 +236,25 @@ void MS_Manager::showError(std::string errorMsg) {
 
 Routine MS_Manager::hideErrorLater(std::uint64_t message) {
   co_await wait(kMessageSeconds);
-  if (message == messagesShown && errorView != nullptr) errorView->setActive(false);
+  if (message == messagesShown) errorView->setActive(false);
 }
 
 void MS_Manager::closeKeyboard() {
-  if (keyboardPlane != nullptr) keyboardPlane->setActive(false);
-  if (selectionMark != nullptr) selectionMark->setActive(false);
-}
-
-void MS_Manager::countMove() {
-  totalMoves += 1;
-  if (MS_GameInfo* info = infoPanel()) info->updateMoves(totalMoves);
-}
-
-MS_GameInfo* MS_Manager::infoPanel() const {
-  return componentOf<MS_GameInfo>(gameInfo);
-}
-
-MS_Keyboard* MS_Manager::keyboard() const {
-  return componentOf<MS_Keyboard>(keyboardPlane);
+  keyboardPlane->setActive(false);
+  parts_->selection.setActive(false);
 }
 
 void MS_Manager::markCell(const MyPosTuple& tuple) {
-  const MS_GridElement* cell = board() != nullptr ? board()->cellAt(tuple) : nullptr;
-  if (selectionMark == nullptr || cell == nullptr) return;
+  const MS_GridElement* cell = parts_->mainGridComponent.cellAt(tuple);
+  if (cell == nullptr) return;
   const GameObject& object = cell->gameObject();
   const Vec3 centre = object.worldPosition();
   const Vec3 size = object.worldScale();
   // Over the cell's fill, under its number.
-  selectionMark->setWorldPosition({centre.x, centre.y, centre.z - 0.01f});
-  selectionMark->setLocalScale({size.x, size.y, 1.0f});
-  selectionMark->setActive(true);
+  GameObject& mark = parts_->selection;
+  mark.setWorldPosition({centre.x, centre.y, centre.z - 0.01f});
+  mark.setLocalScale({size.x, size.y, 1.0f});
+  mark.setActive(true);
 }
 
 }  // namespace tapgrid::magic_square

@@ -1,5 +1,5 @@
 // The magic-square play controller: level set-up, cell taps and keyboard entries, hints,
-// verification, messages and the level buttons.
+// verification, messages, the level buttons, undo and redo, and the game in progress.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +8,9 @@
 #include <string>
 
 #include "framework/my_pos_tuple.h"
+#include "framework/play_history.h"
+#include "framework/saved_games.h"
+#include "magic_square/ms_board.h"
 #include "magic_square/ms_buttons.h"
 #include "magic_square/ms_grid.h"
 #include "platform/component.h"
@@ -22,23 +25,36 @@ class MS_GameInfo;
 class MS_Error;
 class MS_ResultView;
 
+// The saved game's board codec: refused unless a board of the level's order whose hints are
+// the level's solution numbers.
+BoardCodec<MagicBoard> magicBoardCodec();
+
 class MS_Manager : public Component {
  public:
+  // Checks its parts once: a part the builder left out is named in the log, and the
+  // controller then ignores every request. Restores the game in progress of the stored
+  // level, if there is one.
   void start() override;
 
   void gridElementCLicked(const MyPosTuple& myPos, std::int32_t value);
   void numberSelectedFromKeyboard(const std::string& keyboardVal);
   void ButtonCLicked(MS_ButtonFunctionalties btnType);
+  // Both close an open keyboard first, as every function button does, leaving its typed
+  // digits for the next OK; with nothing to take back or put back they do nothing more.
+  void undoLastEntry();
+  void redoLastEntry();
 
   int getBoardSize() const { return boardSize; }
-  std::int32_t getTotalMoves() const { return totalMoves; }
-  int getHintCount() const { return hintCount; }
+  std::int32_t getTotalMoves() const { return play_ ? play_->moves() : 0; }
+  // Hints stay through undo and go only with a reset, so the board counts them.
+  int getHintCount() const;
   std::int32_t getSumOfMagicSquare() const { return sumOfMagicSquare; }
   const Grid& getSolutionMatrix() const { return solutionMatrix; }
   const std::optional<MyPosTuple>& getOpenedCell() const { return tupleOpenedOptionPanel; }
-  // The numbers on the board: read from the cells, so they can never drift from them.
+  // The numbers on the board: read from the board value, so they can never drift from it.
   std::set<std::int32_t> numbersUsed() const;
-  MS_MainGrid* board() const { return mainGridComponent; }
+  MS_MainGrid* board() const { return parts_ ? &parts_->mainGridComponent : nullptr; }
+  bool wired() const { return parts_.has_value(); }
 
   GameObject* mainGrid = nullptr;       // carries MS_MainGrid
   GameObject* resultView = nullptr;     // carries MS_ResultView
@@ -49,6 +65,19 @@ class MS_Manager : public Component {
   GameObject* selectionMark = nullptr;
 
  private:
+  // The parts, found once at start.
+  struct Parts {
+    MS_MainGrid& mainGridComponent;
+    MS_ResultView& result;
+    MS_Error& error;
+    MS_GameInfo& info;
+    MS_Keyboard& keyboard;
+    GameObject& selection;
+  };
+  void findParts();
+  // After a move, undo or redo: the history's board on the cells and the moves label.
+  void showPlayedBoard();
+  void judgeWhenFull();
   void initialSetUp();
   void verifyMS();
   void provideHint();
@@ -61,18 +90,16 @@ class MS_Manager : public Component {
   Routine hideErrorLater(std::uint64_t message);
 
   void closeKeyboard();
-  void countMove();
-  MS_GameInfo* infoPanel() const;
-  MS_Keyboard* keyboard() const;
   void markCell(const MyPosTuple& tuple);
 
   int boardSize = 6;
-  MS_MainGrid* mainGridComponent = nullptr;
+  std::int32_t level = 0;
+  std::optional<Parts> parts_;
+  // The boards, the move count and the saved game; made at start, with the context.
+  std::optional<PlayHistory<MagicBoard>> play_;
   std::optional<MyPosTuple> tupleOpenedOptionPanel;
   Grid solutionMatrix;
   std::int32_t sumOfMagicSquare = 0;
-  std::int32_t totalMoves = 0;
-  int hintCount = 0;
   // Each message gets a number; only the latest one's timer hides the view.
   std::uint64_t messagesShown = 0;
 };

@@ -5,14 +5,18 @@
 
 namespace tapgrid::magic_square {
 
+const LevelPolicy& MS_Progress::policy() {
+  // Read as the remainder; Next stores level + 1 up to 5 (read back as 0), Previous wraps.
+  static const LevelPolicy levels{remainderLevels(getTotalLevels()).read, levelAfter, levelBefore};
+  return levels;
+}
+
 void MS_Progress::saveLevel(SettingsStore& settings, std::int32_t value) {
-  settings.setInt(MS_Constants::gameCurrentLevel, value);
+  LevelProgress(settings, MS_Constants::gameCurrentLevel, policy()).store(value);
 }
 
 std::int32_t MS_Progress::getLevel(const SettingsStore& settings) {
-  const std::int32_t stored = settings.getInt(MS_Constants::gameCurrentLevel, 0);
-  const std::int32_t remainder = stored % getTotalLevels();
-  return remainder < 0 ? remainder + getTotalLevels() : remainder;
+  return policy().read(settings.getInt(MS_Constants::gameCurrentLevel, 0));
 }
 
 std::int32_t MS_Progress::getDisplayLevel(const SettingsStore& settings) {
@@ -21,6 +25,14 @@ std::int32_t MS_Progress::getDisplayLevel(const SettingsStore& settings) {
 
 std::int32_t MS_Progress::getBoardSize(const SettingsStore& settings) {
   return getLevel(settings) + 3;
+}
+
+void MS_Progress::storeNext(SettingsStore& settings) {
+  LevelProgress(settings, MS_Constants::gameCurrentLevel, policy()).storeNext();
+}
+
+void MS_Progress::storePrevious(SettingsStore& settings) {
+  LevelProgress(settings, MS_Constants::gameCurrentLevel, policy()).storePrevious();
 }
 
 std::int32_t MS_Progress::levelAfter(std::int32_t level) {

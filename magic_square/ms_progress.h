@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "framework/level_progress.h"
 #include "platform/settings_store.h"
 
 namespace tapgrid::magic_square {
@@ -21,6 +22,11 @@ struct MS_Progress {
   // index stores 5, which reads back as 0; previous before 0 stores the last index.
   static std::int32_t levelAfter(std::int32_t level);
   static std::int32_t levelBefore(std::int32_t level);
+  // What the Next and Previous buttons store, from the level read now.
+  static void storeNext(SettingsStore& settings);
+  static void storePrevious(SettingsStore& settings);
+  // The level rules above, as the shared level store takes them.
+  static const LevelPolicy& policy();
 };
 
 }  // namespace tapgrid::magic_square

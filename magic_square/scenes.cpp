@@ -6,6 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "framework/key_shortcuts.h"
+#include "framework/saved_games.h"
+#include "framework/scene_button.h"
 #include "framework/scene_kit.h"
 #include "framework/screens.h"
 #include "magic_square/ms_buttons.h"
@@ -17,13 +20,14 @@
 #include "magic_square/ms_main_grid.h"
 #include "magic_square/ms_manager.h"
 #include "magic_square/ms_panels.h"
+#include "magic_square/ms_progress.h"
+#include "platform/key_names.h"
 #include "platform/visuals.h"
 
 namespace tapgrid::magic_square {
 
 namespace {
 
-constexpr const char* kGameId = "magic-square";
 constexpr Rgb kAccent{0x6b, 0x3f, 0xa0};
 constexpr Rgb kWhite{0xff, 0xff, 0xff};
 
@@ -105,12 +109,15 @@ SideColumn sideColumn() {
                    {"Label_Moves", "Total Moves : 0"}};
   column.buttons = {
       functionButton("Button_Verify", "Verify", MS_ButtonFunctionalties::verify, true),
+      undoButton(behaviour<MS_Buttons>(MS_ButtonFunctionalties::undo)),
+      redoButton(behaviour<MS_Buttons>(MS_ButtonFunctionalties::redo)),
       functionButton("Button_Hint", "Hint", MS_ButtonFunctionalties::hint),
       functionButton("Button_Previous", "Previous", MS_ButtonFunctionalties::previous),
       functionButton("Button_Next", "Next", MS_ButtonFunctionalties::next),
       functionButton("Button_Reset", "Reset", MS_ButtonFunctionalties::reset),
       functionButton("Button_Home", "Home", MS_ButtonFunctionalties::home),
   };
+  column.buttonColumns = 3;
   column.successCaption = "Solved! It's magic.";
   column.failureCaption = "Not magic yet.";
   column.messageView = [](GameObject& object) -> MessageView& {
@@ -157,6 +164,21 @@ MS_KeyboardElement& addNumberKey(Scene& scene, GameObject& keyboard, std::string
   auto& element = key.addComponent<MS_KeyboardElement>();
   element.myChild = &key;
   return element;
+}
+
+// The desktop keys: digits, Backspace or Delete and Enter press the keypad's keys while it
+// is open; u, Ctrl+z, Ctrl+y and Ctrl+Shift+z the Undo and Redo buttons.
+void addKeys(GameObject& manager, const MS_Keyboard& keypad, GameObject& undo, GameObject& redo) {
+  auto& keys = manager.addComponent<KeyShortcuts>();
+  for (int digit = 0; digit <= 9; ++digit) {
+    GameObject* key =
+        digit == 0 ? keypad.zeroKey : keypad.optionList[static_cast<std::size_t>(digit - 1)];
+    keys.onKeyTap(*digitKeyName(digit), *key);
+  }
+  keys.onKeyTap(kKeyBackspace, *keypad.optionList.back());
+  keys.onKeyTap(kKeyDelete, *keypad.optionList.back());
+  keys.onKeyTap(kKeyEnter, *keypad.okKey);
+  keys.undoRedoKeys(undo, redo);
 }
 
 GameObject& addKeyboard(Scene& scene, const AccentLooks& buttons) {
@@ -221,6 +243,8 @@ void buildPlay(Scene& scene) {
   manager.errorView = &addErrorView(scene);
   manager.selectionMark = &addSelectionMark(scene);
   manager.keyboardPlane = &addKeyboard(scene, accent());
+  addKeys(managerObject, *manager.keyboardPlane->getComponent<MS_Keyboard>(), *column.buttons[1],
+          *column.buttons[2]);
 }
 
 // ---- Landing and how-to-play scenes ----
@@ -276,10 +300,16 @@ void buildLanding(Scene& scene) {
        behaviour<MS_Landing_Button>(MS_LandingBtn::howToPlay)},
       {"Button_Exit", "Exit", false, behaviour<MS_Landing_Button>(MS_LandingBtn::exit)},
   };
+  // Continue above Play while a game of the stored level is in progress.
+  if (SavedGames(scene.context())
+          .hasGameAt(kGameId, MS_Progress::getLevel(scene.context().settings()))) {
+    screen.continueButton =
+        continueButton(behaviour<SceneButton>(PressStyle{-0.07f, 0.1f, 0.1f}, kPlayScene));
+  }
   buildLandingScreen(scene, screen);
 }
 
-constexpr std::array<const char*, 8> kRules{{
+constexpr std::array<const char*, 9> kRules{{
     "Place every number from 1 to n\u00d7n on the n\u00d7n board, each once.",
     "Every row, every column and both diagonals must add up to the target.",
     "Tap a cell, type its number and press OK; an empty OK clears the cell.",
@@ -287,7 +317,8 @@ constexpr std::array<const char*, 8> kRules{{
     "Hint fills a random cell from a solution, in black: one hint per row.",
     "Reset empties the board; Previous and Next change the board size.",
     "Five levels: 3\u00d73 (target 15) up to 7\u00d77 (target 175).",
-    "Keyboard: 0\u20139 type, Backspace deletes, Enter confirms.",
+    "Undo takes back the last confirmed number, Redo puts it back; hints stay.",
+    "Keyboard: 0\u20139 type, Backspace deletes, Enter confirms, u or Ctrl+Z undoes.",
 }};
 
 void buildHowToPlay(Scene& scene) {

@@ -9,6 +9,8 @@ namespace tapgrid::magic_square {
 inline constexpr const char* kLandingScene = "MS_Landing";
 inline constexpr const char* kHowToPlayScene = "MS_HowToPlay";
 inline constexpr const char* kPlayScene = "MS_GamePlay";
+// The game's id: the collection's entry and the key of its game in progress.
+inline constexpr const char* kGameId = "magic-square";
 
 // Material and picture names of the magic-square looks.
 namespace looks {

@@ -95,6 +95,14 @@ TEST_F(MagicSquareBoardTest, PlayerNumbersShowWhiteAndHintsBlackUntilReset) {
   EXPECT_EQ(colourOf(1, 2), white());
   tapAndWait(cellName(1, 2));
   EXPECT_TRUE(shown("Keyboard"));
+
+  // One cell's own reset opens a hinted cell again with the number it is given.
+  grid().updateSpecificGridElementForHint({0, 1}, 7);
+  cell(0, 1).resetElement(3);
+  EXPECT_EQ(board()[0][1], 3);
+  EXPECT_EQ(cellLabel(0, 1).text(), "3");
+  EXPECT_EQ(colourOf(0, 1), white());
+  EXPECT_TRUE(cell(0, 1).getIsTouchable());
 }
 
 TEST_F(MagicSquareBoardTest, TheGridDrawsEmptyCellsAndVerifiesItsNumbers) {

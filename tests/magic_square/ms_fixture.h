@@ -24,8 +24,14 @@ inline constexpr double kPressTime = 0.2;
 
 class MagicSquareTest : public tapgrid::testing::GameFixture {
  protected:
-  // Starts the play scene and lets the solution be built.
+  // Starts the play scene on a fresh board, as the landing's Play does, and lets the
+  // solution be built.
   void startPlay(std::optional<int> storedLevel = std::nullopt) {
+    savedGames.setText(kGameId, "");
+    resumePlay(storedLevel);
+  }
+  // Starts the play scene as it is left: a saved game of the stored level is taken up.
+  void resumePlay(std::optional<int> storedLevel = std::nullopt) {
     if (storedLevel) settings.setInt("MS_Level", *storedLevel);
     ASSERT_TRUE(engine.start(kPlayScene));
     engine.advance(0.01);

@@ -50,5 +50,34 @@ TEST(MS_Progress, NextAndPreviousWrapAroundTheFiveLevels) {
   EXPECT_EQ(MS_Progress::getDisplayLevel(settings), 1);
 }
 
+TEST(MS_Progress, NextAndPreviousStoreFromHandEditedValuesAsBefore) {
+  struct Case {
+    SettingValue stored;
+    const char* what;
+    int next;
+    int previous;
+  };
+  const Case cases[] = {
+      {0, "the first level", 1, 4},
+      {4, "the last level", 5, 3},
+      {5, "what next stores after the last", 1, 4},
+      {7, "above the range", 3, 1},
+      {-1, "below the range", 5, 3},
+      {-5, "a negative multiple", 1, 4},
+      {INT_MAX, "the largest integer", 3, 1},
+      {INT_MIN, "the smallest integer", 3, 1},
+      {std::string("three"), "a text", 1, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MemorySettingsStore forward({{"MS_Level", c.stored}});
+    MS_Progress::storeNext(forward);
+    EXPECT_EQ(forward.getInt("MS_Level", -100), c.next);
+    MemorySettingsStore backward({{"MS_Level", c.stored}});
+    MS_Progress::storePrevious(backward);
+    EXPECT_EQ(backward.getInt("MS_Level", -100), c.previous);
+  }
+}
+
 }  // namespace
 }  // namespace tapgrid::magic_square

@@ -1,5 +1,6 @@
 // Taps in any order at any speed: after every event the play scene still keeps its rules
-// (no repeated or out-of-range number, cells showing the board, hints within the limit).
+// (no repeated or out-of-range number, hints the solution's and within the limit, the moves
+// label showing the count), undo and redo included.
 #include "magic_square/ms_invariants.h"
 
 #include <gtest/gtest.h>
