@@ -1,6 +1,7 @@
 // The tic-tac-toe menu controller.
 #include "tic_tac_toe/ttt_select_level_manager.h"
 
+#include "framework/saved_games.h"
 #include "platform/game_context.h"
 #include "tic_tac_toe/ttt_progress.h"
 #include "tic_tac_toe/ttt_scene_names.h"
@@ -55,6 +56,8 @@ void TTT_SelectLevelManager::chooseOpponent(std::int32_t computerPlayerNum) {
 }
 
 void TTT_SelectLevelManager::selectLevel(std::int32_t level) {
+  // A new match begins here, so the one in progress is no longer there to continue.
+  SavedGames(context()).drop(kGameId);
   TTT_Progress::saveLevel(context().settings(), level);
   context().loadScene(kMatchScene);
 }

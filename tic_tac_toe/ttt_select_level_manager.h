@@ -23,7 +23,7 @@ class TTT_SelectLevelManager : public Component {
   void selectOptions(TTT_PlayOptions oppo);
   // Stores the choice at once and shows the level panel; online does nothing.
   void selectOpponent(TTT_OpponentType oppo);
-  // Stores the level index as given and starts the match.
+  // Stores the level index as given and starts a fresh match, dropping the one in progress.
   void selectLevel(std::int32_t level);
 
   GameObject* selectLevelParent = nullptr;

@@ -63,11 +63,11 @@ TEST_F(TTT_SoakTest, RandomTapsNeverBreakTheMatchRules) {
 TEST_F(TTT_SoakTest, TheCheckReportsABoardThatBrokeTheRules) {
   startFriendMatch();
   EXPECT_TRUE(checkInvariants(*engine.scene()).empty());
-  auto& grid = *object("Board").getComponent<TTT_MainGrid>();
-  grid.updateElementsForSelectedElement({1, 1}, 3, 0);  // an X no move placed
+  // An X on a cell the match holds empty.
+  object(cellName(1, 1) + "_Symbol").getComponent<TextLabel>()->setText(testing::kX);
   const std::vector<std::string> problems = checkInvariants(*engine.scene());
   ASSERT_FALSE(problems.empty());
-  EXPECT_EQ(problems.front(), "the move count is not the number of marks");
+  EXPECT_EQ(problems.front(), "cell 1,1 shows \"<color=black>X</color>\"");
 
   ASSERT_TRUE(engine.start(kMenuScene));
   EXPECT_TRUE(checkInvariants(*engine.scene()).empty()) << "only the match is checked";
