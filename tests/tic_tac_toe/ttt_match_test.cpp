@@ -166,7 +166,7 @@ TEST(TTT_Match, TheSoakCheckNamesEachBrokenRuleOfAValue) {
       {"a line in progress",
        matchOf({"XXX", "OO.", "..."}, 1),
        TTT_ResultStatus::InProgress,
-       {"a completed line in a match in progress", "the turn is not the player with fewer marks"}},
+       {"a completed line in a match in progress"}},
       {"a win without a line",
        matchOf({"XX.", "OO.", "..."}, 0),
        TTT_ResultStatus::Won,
