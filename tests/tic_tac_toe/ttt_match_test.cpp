@@ -131,6 +131,7 @@ TEST(TTT_Match, AHistoryIsOneMatchWhenEachBoardAddsOneMove) {
       {"a first board with marks", {one, two}, false},
       {"a mark moved", {empty, one, matchOf({".X.", ".O.", "..."}, 0)}, false},
       {"another opponent halfway", {empty, matchOf({"X..", ".O.", "..."}, 0, kComputer)}, false},
+      {"X twice in a row", {empty, one, matchOf({"XX.", "...", "..."}, 1)}, false},
       {"nothing", {}, false},
   };
   for (const Case& c : cases) {
