@@ -181,12 +181,21 @@ TEST_F(TTT_PlayCoreTest, KeysUndoAndRedo) {
   startFriendMatch();
   play(0, 0);
   play(2, 2);
-  for (const char* key : {"u", "Ctrl+z", "Ctrl+y", "Ctrl+Shift+z", "Ctrl+z"}) {
-    SCOPED_TRACE(key);
-    EXPECT_TRUE(engine.keyPress(key));
+  struct Step {
+    const char* key;
+    const char* board;
+  };
+  const Step steps[] = {{"u", "X../.../..."},
+                        {"Ctrl+z", ".../.../..."},
+                        {"Ctrl+y", "X../.../..."},
+                        {"Ctrl+Shift+z", "X../.../..O"},
+                        {"Ctrl+z", "X../.../..."}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.key);
+    EXPECT_TRUE(engine.keyPress(step.key));
     engine.advance(kPressTime);
+    EXPECT_EQ(shownBoard(), step.board);
   }
-  EXPECT_EQ(shownBoard(), "X../.../...");
 }
 
 TEST_F(TTT_PlayCoreTest, EveryMoveIsSavedApartFromTheSettings) {
