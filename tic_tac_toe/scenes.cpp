@@ -217,11 +217,9 @@ void buildMenu(Scene& scene) {
       {"Button_Play", "Play", true, behaviour<TTT_Options>(TTT_PlayOptions::play)},
       {"Button_Exit", "Exit", false, behaviour<TTT_Options>(TTT_PlayOptions::exit)},
   };
-  const bool continues = hasMatchToContinue(scene.context());
-  if (continues) {
+  if (hasMatchToContinue(scene.context())) {
+    // Pressed like the other entries of its panel.
     screen.continueButton = continueButton(behaviour<SceneButton>(kOptionsPress, kMatchScene));
-    // Play keeps the fill of the main entry only when there is nothing to continue.
-    screen.buttons[0].main = false;
   }
   buildLandingScreen(scene, screen);
 
