@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/key_shortcuts.h"
+#include "framework/scene_button.h"
 #include "framework/scene_kit.h"
 #include "framework/screens.h"
 #include "platform/color_text.h"
@@ -26,7 +28,6 @@ namespace tapgrid::tic_tac_toe {
 
 namespace {
 
-constexpr const char* kGameId = "tic-tac-toe";
 constexpr Rgb kAccent{0xb4, 0x54, 0x0f};
 constexpr Rgb kFrame{0x2c, 0x3e, 0x57};
 constexpr Rgb kWhite{0xff, 0xff, 0xff};
@@ -89,6 +90,8 @@ SideColumn sideColumn() {
       functionButton("Button_Home", "Home", TTT_Button_Enum::home),
       functionButton("Button_Reset", "Reset", TTT_Button_Enum::reset, true),
       functionButton("Button_Next", "Next", TTT_Button_Enum::next),
+      undoButton(behaviour<TTT_Button>(TTT_Button_Enum::undo)),
+      redoButton(behaviour<TTT_Button>(TTT_Button_Enum::redo)),
   };
   column.buttonColumns = 3;
   column.tip = "A whole row, column or diagonal wins.";
@@ -99,30 +102,18 @@ SideColumn sideColumn() {
 
 // Below the buttons, in the room the side column keeps for its message.
 GameObject& addMatchResult(Scene& scene) {
-  constexpr float kHeight = 3.3f;
+  constexpr float kHeight = 2.6f;
   GameObject& panel = scene.createObject("MatchResult");
-  panel.setLocalPosition({kSideColumnX, -1.75f, -0.5f});
+  panel.setLocalPosition({kSideColumnX, -2.25f, -0.5f});
   addPanel(scene, "MatchResult_Backdrop", {0.0f, 0.0f, kSideColumnWidth, kHeight},
            looks::kResultMaterial, &panel);
   auto& result = panel.addComponent<TTT_MatchResult>();
-  result.matchResult = &addLabel(scene, "Label_Result", "", {0.0f, 0.85f, 6.6f, 1.0f, -0.1f},
+  result.matchResult = &addLabel(scene, "Label_Result", "", {0.0f, 0.65f, 6.6f, 0.9f, -0.1f},
                                  textStyle(0.8f, kAccent, TextAlign::Centre, true), &panel);
-  result.winnerName = &addLabel(scene, "Label_Winner", "", {0.0f, -0.55f, 6.6f, 1.7f, -0.1f},
+  result.winnerName = &addLabel(scene, "Label_Winner", "", {0.0f, -0.45f, 6.6f, 1.3f, -0.1f},
                                 textStyle(0.9f, kInk, TextAlign::Centre, true), &panel);
   panel.setActive(false);
   return panel;
-}
-
-// Escape goes home; on 3 x 3 the digits 1 to 9 take the cells in reading order.
-TTT_KeyShortcuts::Target matchKeys(const TTT_MainGrid& grid, GameObject& home) {
-  return [&grid, &home](const std::string& key) -> GameObject* {
-    if (key == "Escape") return &home;
-    const auto& cells = grid.getMyGridElementArr();
-    if (cells.size() != 3 || key.size() != 1 || key[0] < '1' || key[0] > '9') return nullptr;
-    const int index = key[0] - '1';
-    TTT_GridElement* cell = grid.elementAt(MyPosTuple(index / 3, index % 3));
-    return cell != nullptr ? &cell->gameObject() : nullptr;
-  };
 }
 
 void buildMatch(Scene& scene) {
@@ -142,7 +133,8 @@ void buildMatch(Scene& scene) {
   info.player2 = column.labels[3];
   controller.gameInfo = &info;
   controller.messageBg = &addMatchResult(scene);
-  manager.addComponent<TTT_KeyShortcuts>(matchKeys(grid, *column.buttons[0]));
+  addMatchKeys(manager.addComponent<KeyShortcuts>(), grid, *column.buttons[0], *column.buttons[3],
+               *column.buttons[4]);
 }
 
 // ---- Menu scene ----
@@ -214,18 +206,6 @@ GameObject& addLevelPanel(Scene& scene) {
   return panel;
 }
 
-// Enter plays and Escape exits; 1 and 2 choose the opponent, 3 to 7 the board.
-TTT_KeyShortcuts::Target menuKeys(const Scene& scene) {
-  return [&scene](const std::string& key) -> GameObject* {
-    if (key == "Enter") return scene.find("Button_Play");
-    if (key == "Escape") return scene.find("Button_Exit");
-    if (key == "1") return scene.find("Button_Computer");
-    if (key == "2") return scene.find("Button_Friend");
-    if (key.size() == 1 && key[0] >= '3' && key[0] <= '7') return scene.find("Button_Size_" + key);
-    return nullptr;
-  };
-}
-
 void buildMenu(Scene& scene) {
   LandingScreen screen;
   screen.looks = accent();
@@ -237,11 +217,16 @@ void buildMenu(Scene& scene) {
       {"Button_Play", "Play", true, behaviour<TTT_Options>(TTT_PlayOptions::play)},
       {"Button_Exit", "Exit", false, behaviour<TTT_Options>(TTT_PlayOptions::exit)},
   };
+  if (hasMatchToContinue(scene.context())) {
+    // Pressed like the other entries of its panel.
+    screen.continueButton = continueButton(behaviour<SceneButton>(kOptionsPress, kMatchScene));
+  }
   buildLandingScreen(scene, screen);
 
   GameObject& options = addMenuPanel(scene, "Panel_Options", "");
-  scene.find("Button_Play")->setParent(&options);
-  scene.find("Button_Exit")->setParent(&options);
+  for (const char* name : {kContinueButtonName, "Button_Play", "Button_Exit"}) {
+    if (GameObject* button = scene.find(name)) button->setParent(&options);
+  }
 
   GameObject& manager = scene.createObject("Manager");
   manager.setTag(TTT_Constants::gameManagerTag);
@@ -249,7 +234,7 @@ void buildMenu(Scene& scene) {
   menu.selectOptionsParent = &options;
   menu.selectOpponentParent = &addOpponentPanel(scene);
   menu.selectLevelParent = &addLevelPanel(scene);
-  manager.addComponent<TTT_KeyShortcuts>(menuKeys(scene));
+  addMenuKeys(manager.addComponent<KeyShortcuts>(), scene);
 }
 
 }  // namespace

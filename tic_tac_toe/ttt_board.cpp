@@ -1,4 +1,4 @@
-// The tic-tac-toe cell values and lines.
+// The tic-tac-toe cell values, lines and the fresh match.
 #include "tic_tac_toe/ttt_board.h"
 
 #include <algorithm>
@@ -30,6 +30,12 @@ void TTT_Board::clear() {
   std::fill(cells_.begin(), cells_.end(), TTT_Constants::emptyGridValue);
 }
 
+std::int32_t TTT_Board::markCount() const {
+  return static_cast<std::int32_t>(cells_.size()) -
+         static_cast<std::int32_t>(
+             std::count(cells_.begin(), cells_.end(), TTT_Constants::emptyGridValue));
+}
+
 std::size_t TTT_Board::indexOf(const MyPosTuple& tuple) const {
   return static_cast<std::size_t>(tuple.x()) * static_cast<std::size_t>(size_) +
          static_cast<std::size_t>(tuple.y());
@@ -55,6 +61,10 @@ std::vector<MyPosTuple> lineCells(std::int32_t boardSize, std::int32_t lineIndex
     }
   }
   return cells;
+}
+
+MatchState freshMatch(std::int32_t boardSize, std::int32_t computerPlayerNum) {
+  return {TTT_Board(boardSize), 0, computerPlayerNum};
 }
 
 }  // namespace tapgrid::tic_tac_toe

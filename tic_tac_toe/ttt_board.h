@@ -1,4 +1,4 @@
-// The tic-tac-toe cell values of an N x N board, and its 2N + 2 lines.
+// The tic-tac-toe cell values of an N x N board, its 2N + 2 lines, and the match as a value.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +23,9 @@ class TTT_Board {
   void set(const MyPosTuple& tuple, std::int32_t value);
   bool isEmpty(const MyPosTuple& tuple) const;
   void clear();
+  // How many cells hold a mark.
+  std::int32_t markCount() const;
+  bool operator==(const TTT_Board&) const = default;
 
  private:
   std::size_t indexOf(const MyPosTuple& tuple) const;
@@ -38,5 +41,20 @@ std::int32_t lineCount(std::int32_t boardSize);
 // the main diagonal from the top left, the anti-diagonal from the top right. Empty for
 // an index outside the board's lines.
 std::vector<MyPosTuple> lineCells(std::int32_t boardSize, std::int32_t lineIndex);
+
+enum class TTT_ResultStatus { InProgress = 0, Won = 1, Tied = 2 };
+
+// The match as a value: the marks, the player to move and who, if anyone, the computer is.
+// It is all that the history and a saved game keep; the cells only show it.
+struct MatchState {
+  TTT_Board board;
+  std::int32_t playerTurn = 0;
+  // The computer's player number (1), or -1 against a friend.
+  std::int32_t computerPlayerNum = -1;
+  bool operator==(const MatchState&) const = default;
+};
+
+// An empty N x N board with player 0 to move.
+MatchState freshMatch(std::int32_t boardSize, std::int32_t computerPlayerNum);
 
 }  // namespace tapgrid::tic_tac_toe

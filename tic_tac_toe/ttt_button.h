@@ -1,4 +1,5 @@
-// The tic-tac-toe function buttons: home, reset and next (verify is a value that does nothing).
+// The tic-tac-toe function buttons: home, reset, next, undo and redo (verify is a value that
+// does nothing).
 #pragma once
 
 #include "framework/manager_lookup.h"
@@ -7,7 +8,7 @@ namespace tapgrid::tic_tac_toe {
 
 class TTT_Manager;
 
-enum class TTT_Button_Enum { verify = 0, home = 1, reset = 2, next = 3 };
+enum class TTT_Button_Enum { verify = 0, home = 1, reset = 2, next = 3, undo = 4, redo = 5 };
 
 inline constexpr PressStyle kButtonPress{-0.07f, 0.1f, 0.1f};
 

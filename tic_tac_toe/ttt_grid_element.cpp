@@ -13,13 +13,13 @@ void TTT_GridElement::setGameManager(GameObject* temp) {
   resourceManager = componentOf<TTT_ResourceManager>(temp);
 }
 
-void TTT_GridElement::setMyValue(std::int32_t temp) {
-  myVal = temp;
-  setMySymbol();
+std::int32_t TTT_GridElement::getMyValue() const {
+  const TTT_Manager* manager = controllerOf<TTT_Manager>(gameManager);
+  return manager != nullptr ? manager->valueAt(myPos) : TTT_Constants::emptyGridValue;
 }
 
 bool TTT_GridElement::getIsClickable() const {
-  return myVal == TTT_Constants::emptyGridValue;
+  return getMyValue() == TTT_Constants::emptyGridValue;
 }
 
 void TTT_GridElement::setMySymbol() {
@@ -30,14 +30,16 @@ void TTT_GridElement::setMySymbol() {
     label->setStyle(style);
   }
   const TTT_Manager* manager = controllerOf<TTT_Manager>(gameManager);
-  showText(getIsClickable() || manager == nullptr ? std::string()
-                                                  : manager->getPlayerSymbol(myVal));
+  const std::int32_t value = getMyValue();
+  showText(value == TTT_Constants::emptyGridValue || manager == nullptr
+               ? std::string()
+               : manager->getPlayerSymbol(value));
 }
 
 void TTT_GridElement::setForWinStreak() {
   const TTT_Manager* manager = controllerOf<TTT_Manager>(gameManager);
   if (manager == nullptr || getIsClickable()) return;
-  showText(colorTagged(manager->getPlayerSymbolWithoutColor(myVal), "red"));
+  showText(colorTagged(manager->getPlayerSymbolWithoutColor(getMyValue()), "red"));
 }
 
 bool TTT_GridElement::acceptsTap() const {

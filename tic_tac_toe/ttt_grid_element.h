@@ -1,4 +1,4 @@
-// One tic-tac-toe cell: its value and position, and the symbol label that shows them.
+// One tic-tac-toe cell: its position and the symbol label that shows the match's value there.
 #pragma once
 
 #include <cstdint>
@@ -19,13 +19,14 @@ class TTT_GridElement : public ManagedTappable<TTT_Manager> {
 
   // Keeps the manager object and the resource component on it.
   void setGameManager(GameObject* temp);
-  void setMyValue(std::int32_t temp);
-  void resetElement(std::int32_t temp) { setMyValue(temp); }
-  std::int32_t getMyValue() const { return myVal; }
+  // The match's value at this cell, read from the controller (empty without one): the
+  // cell keeps no copy.
+  std::int32_t getMyValue() const;
   const MyPosTuple& getMyPos() const { return myPos; }
   void setMyPos(const MyPosTuple& temp) { myPos = temp; }
   bool getIsClickable() const;
-  // The player's symbol in the player's colour, or nothing for an empty cell.
+  // The player's symbol in the player's colour, or nothing for an empty cell, as the
+  // match holds it now.
   void setMySymbol();
   // The bare symbol in red; the next setMySymbol brings the player's colour back.
   void setForWinStreak();
@@ -38,7 +39,6 @@ class TTT_GridElement : public ManagedTappable<TTT_Manager> {
   void pressAction() override;
   void showText(std::string text) const;
 
-  std::int32_t myVal = -1;
   MyPosTuple myPos{0, 0};
   TTT_ResourceManager* resourceManager = nullptr;
 };

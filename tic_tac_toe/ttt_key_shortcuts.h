@@ -1,25 +1,20 @@
-// Keyboard shortcuts: a key taps the object it names, if that object is in play, so the
-// press animation and every rule of a tap apply.
+// The tic-tac-toe keys: tables on the shared key-shortcut component, each key a tap on the
+// object it names while that object is shown, so every rule of a tap applies.
 #pragma once
 
-#include <functional>
-#include <string>
-#include <utility>
-
-#include "platform/component.h"
+#include "framework/key_shortcuts.h"
 #include "platform/game_object.h"
+#include "platform/scene.h"
+#include "tic_tac_toe/ttt_main_grid.h"
 
 namespace tapgrid::tic_tac_toe {
 
-class TTT_KeyShortcuts : public Component {
- public:
-  using Target = std::function<GameObject*(const std::string& key)>;
-  explicit TTT_KeyShortcuts(Target targetOf) : targetOf_(std::move(targetOf)) {}
-
-  bool onKey(const std::string& key) override;
-
- private:
-  Target targetOf_;
-};
+// Escape goes home, the undo and redo keys undo and redo, and on 3 x 3 the digits 1 to 9
+// take the cells in reading order.
+void addMatchKeys(KeyShortcuts& keys, const TTT_MainGrid& grid, GameObject& home, GameObject& undo,
+                  GameObject& redo);
+// Enter plays, Escape exits, 1 and 2 choose the opponent, 3 to 7 the
+// board; the scene's menu buttons must all be built.
+void addMenuKeys(KeyShortcuts& keys, Scene& scene);
 
 }  // namespace tapgrid::tic_tac_toe

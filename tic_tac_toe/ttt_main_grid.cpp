@@ -1,12 +1,12 @@
 // The tic-tac-toe board.
 #include "tic_tac_toe/ttt_main_grid.h"
 
+#include <algorithm>
 #include <string>
 
 #include "framework/grid_layout.h"
 #include "platform/game_context.h"
 #include "tic_tac_toe/ttt_constants.h"
-#include "tic_tac_toe/ttt_rules.h"
 
 namespace tapgrid::tic_tac_toe {
 
@@ -21,8 +21,7 @@ std::string cellName(const MyPosTuple& pos) {
 }  // namespace
 
 void TTT_MainGrid::createNqueenGrid(std::int32_t boardSize) {
-  board_ = TTT_Board(boardSize);
-  myGridElementArr.assign(static_cast<std::size_t>(board_.size()), {});
+  myGridElementArr.assign(static_cast<std::size_t>(std::max(boardSize, 0)), {});
   if (boardSize < 1) return;
   // The rule gives positions in the board's space; the board's placement comes on top.
   GameObject& boardObject = gameObject();
@@ -39,8 +38,8 @@ void TTT_MainGrid::createNqueenGrid(std::int32_t boardSize) {
                if (element->myChild != nullptr)
                  element->myChild->setName(cellName(pos) + "_Symbol");
                element->setGameManager(gameManager);
-               element->setMyValue(TTT_Constants::emptyGridValue);
                element->setMyPos(pos);
+               element->setMySymbol();
              });
   boardObject.setLocalPosition(placedAt);
   boardObject.setLocalScale(placedScale);
@@ -48,20 +47,11 @@ void TTT_MainGrid::createNqueenGrid(std::int32_t boardSize) {
 }
 
 void TTT_MainGrid::resetGrid(std::int32_t /*boardSize*/) {
-  board_.clear();
   for (const auto& row : myGridElementArr) {
     for (TTT_GridElement* element : row) {
-      if (element != nullptr) element->resetElement(TTT_Constants::emptyGridValue);
+      if (element != nullptr) element->setMySymbol();
     }
   }
-}
-
-void TTT_MainGrid::updateElementsForSelectedElement(const MyPosTuple& tuple,
-                                                    std::int32_t /*boardSize*/,
-                                                    std::int32_t clickedElementValue) {
-  if (!board_.contains(tuple)) return;
-  board_.set(tuple, clickedElementValue);
-  if (TTT_GridElement* element = elementAt(tuple)) element->setMyValue(clickedElementValue);
 }
 
 void TTT_MainGrid::updateElementsForSelectedElementForWin(const MyPosTuple& tuple,
@@ -69,19 +59,11 @@ void TTT_MainGrid::updateElementsForSelectedElementForWin(const MyPosTuple& tupl
   if (TTT_GridElement* element = elementAt(tuple)) element->setForWinStreak();
 }
 
-std::optional<std::vector<MyPosTuple>> TTT_MainGrid::verifyIfPlayerWin(
-    const MyPosTuple& tuple, std::int32_t /*boardSize*/, std::int32_t playerValue) const {
-  return tic_tac_toe::verifyIfPlayerWin(board_, tuple, playerValue);
-}
-
-std::optional<MyPosTuple> TTT_MainGrid::checkCompouterNextPos(std::int32_t /*boardSize*/,
-                                                              std::int32_t playerValue,
-                                                              std::int32_t computerValue) const {
-  return tic_tac_toe::checkCompouterNextPos(board_, playerValue, computerValue, context().random());
-}
-
 TTT_GridElement* TTT_MainGrid::elementAt(const MyPosTuple& tuple) const {
-  if (!board_.contains(tuple)) return nullptr;
+  if (tuple.x() < 0 || tuple.y() < 0 ||
+      tuple.x() >= static_cast<std::int32_t>(myGridElementArr.size())) {
+    return nullptr;
+  }
   const auto& row = myGridElementArr[static_cast<std::size_t>(tuple.x())];
   const auto column = static_cast<std::size_t>(tuple.y());
   return column < row.size() ? row[column] : nullptr;

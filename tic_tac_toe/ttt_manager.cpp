@@ -1,10 +1,14 @@
 // The tic-tac-toe match controller.
 #include "tic_tac_toe/ttt_manager.h"
 
+#include <utility>
+
 #include "framework/manager_lookup.h"
+#include "framework/wiring.h"
 #include "platform/color_text.h"
-#include "platform/game_context.h"
+#include "tic_tac_toe/ttt_match_codec.h"
 #include "tic_tac_toe/ttt_progress.h"
+#include "tic_tac_toe/ttt_rules.h"
 #include "tic_tac_toe/ttt_scene_names.h"
 
 namespace tapgrid::tic_tac_toe {
@@ -14,48 +18,88 @@ namespace {
 constexpr float kHighlightStep = 0.1f;
 constexpr float kResultDelay = 0.5f;
 
+std::int32_t boardSizeOfLevel(std::int32_t level) {
+  return level + 3;
+}
+
 }  // namespace
 
-void TTT_Manager::start() {
-  const SettingsStore& settings = context().settings();
-  boardSize = TTT_Progress::getBoardSize(settings);
-  myLevel = TTT_Progress::getLevel(settings) + 1;
-  computerPlayerNum = TTT_Progress::getComputerPlayerNum(settings);
-  mainGridComponent = componentOf<TTT_MainGrid>(ttt_MainGrid);
-  if (mainGridComponent != nullptr) {
-    mainGridComponent->setGameManager(&gameObject());
-    mainGridComponent->createNqueenGrid(boardSize);
+BoardCodec<MatchState> matchCodec(std::int32_t computerPlayerNum) {
+  return {encodeMatch, [computerPlayerNum](std::string_view text, std::int32_t level) {
+            return decodeMatch(text, boardSizeOfLevel(level), computerPlayerNum);
+          }};
+}
+
+bool hasMatchToContinue(const GameContext& context) {
+  const std::int32_t level = TTT_Progress::getLevel(context.settings());
+  if (!SavedGames(context).hasGameAt(kGameId, level)) return false;
+  const std::optional<SavedGame> game = decodeSavedGame(context.savedGames().getText(kGameId, ""));
+  const BoardCodec<MatchState> codec =
+      matchCodec(TTT_Progress::getComputerPlayerNum(context.settings()));
+  if (!game) return false;
+  std::vector<MatchState> boards;
+  for (const std::string& text : game->boards) {
+    std::optional<MatchState> board = codec.decode(text, level);
+    if (!board) return false;
+    boards.push_back(std::move(*board));
   }
-  resetLevel();
+  return isOneMatch(boards);
+}
+
+void TTT_Manager::start() {
+  findParts();
+  if (!parts_) return;
+  const SettingsStore& settings = context().settings();
+  const std::int32_t level = TTT_Progress::getLevel(settings);
+  boardSize = boardSizeOfLevel(level);
+  myLevel = level + 1;
+  const std::int32_t computer = TTT_Progress::getComputerPlayerNum(settings);
+  play_.emplace(context(), kGameId, matchCodec(computer), freshMatch(boardSize, computer),
+                EmptyUndo::refused);
+  parts_->board.setGameManager(&gameObject());
+  parts_->board.createNqueenGrid(boardSize);
+  continueMatch();
+  ++matchNumber;
+  matchStatus = TTT_ResultStatus::InProgress;
+  showNewMatch();
+}
+
+void TTT_Manager::findParts() {
+  auto* board = componentOf<TTT_MainGrid>(ttt_MainGrid);
+  auto* result = componentOf<TTT_MatchResult>(messageBg);
+  if (!partsWired(context(), "TTT_Manager",
+                  {{"ttt_MainGrid", board}, {"gameInfo", gameInfo}, {"messageBg", result}})) {
+    return;
+  }
+  parts_.emplace(Parts{*board, *gameInfo, *messageBg, *result});
+}
+
+void TTT_Manager::continueMatch() {
+  if (!play_->continueAt(TTT_Progress::getLevel(context().settings()))) return;
+  if (isOneMatch(play_->history().boards())) return;
+  // Each board fits, but together they are no match an undo could walk back.
+  SavedGames(context()).setAside(kGameId, "its boards are not the moves of one match");
+  play_->restart(freshMatch(boardSize, match().computerPlayerNum));
 }
 
 void TTT_Manager::gridElementCLicked(const std::optional<MyPosTuple>& myPos) {
-  // The cell was empty when it was tapped, but another tap or the computer may have
-  // taken it during the press, and a decided match takes no more marks.
-  if (!myPos || !takesMoves() || mainGridComponent == nullptr ||
-      !mainGridComponent->board().isEmpty(*myPos)) {
-    return;
-  }
-  totalClicks += 1;
-  mainGridComponent->updateElementsForSelectedElement(*myPos, boardSize, playerTurn);
-  if (auto wonArr = mainGridComponent->verifyIfPlayerWin(*myPos, boardSize, playerTurn)) {
-    matchStatus = TTT_ResultStatus::Won;
-    gameObject().startRoutine(winnerStreakAnimation(std::move(*wonArr)));
-    return;
-  }
-  if (totalClicks == boardSize * boardSize) {
-    matchStatus = TTT_ResultStatus::Tied;
+  // The cell was empty when it was tapped, but another tap, an undo or the computer may
+  // have changed it during the press, and a decided match takes no more marks.
+  if (!myPos || !takesMoves()) return;
+  RandomSource& random = context().random();
+  std::optional<MarkOutcome> outcome =
+      playMark(match(), *myPos, [&random](std::int32_t count) { return random.range(0, count); });
+  if (!outcome) return;
+  // The player's mark and the computer's answer are one step of the history.
+  play_->play(std::move(outcome->next));
+  matchStatus = outcome->status;
+  showMatch();
+  if (matchStatus == TTT_ResultStatus::InProgress) return;
+  play_->finished();
+  if (matchStatus == TTT_ResultStatus::Won) {
+    gameObject().startRoutine(winnerStreakAnimation(std::move(outcome->wonLine)));
+  } else {
     showResult();
-    return;
-  }
-  changePlayerTurn();
-}
-
-void TTT_Manager::changePlayerTurn() {
-  playerTurn = (playerTurn + 1) % maxPlayers;
-  if (gameInfo != nullptr) gameInfo->updatePlayerTurn(getTurnString());
-  if (playerTurn == computerPlayerNum && mainGridComponent != nullptr) {
-    gridElementCLicked(mainGridComponent->checkCompouterNextPos(boardSize, 0, playerTurn));
   }
 }
 
@@ -64,9 +108,7 @@ Routine TTT_Manager::winnerStreakAnimation(std::vector<MyPosTuple> wonArr) {
   const std::uint64_t match = matchNumber;
   for (const MyPosTuple& cell : wonArr) {
     if (match != matchNumber) co_return;
-    if (mainGridComponent != nullptr) {
-      mainGridComponent->updateElementsForSelectedElementForWin(cell, boardSize);
-    }
+    if (parts_) parts_->board.updateElementsForSelectedElementForWin(cell, boardSize);
     co_await wait(kHighlightStep);
   }
   co_await wait(kResultDelay);
@@ -75,37 +117,44 @@ Routine TTT_Manager::winnerStreakAnimation(std::vector<MyPosTuple> wonArr) {
 }
 
 void TTT_Manager::showResult() {
-  matchResultPlayerNumber = playerTurn;
+  if (!parts_) return;
+  matchResultPlayerNumber = getPlayerTurn();
   std::string winner;
   if (matchStatus == TTT_ResultStatus::Tied) {
     winner = getPlayerSymbol(0) + getPlayerSymbol(1);
   } else if (matchStatus == TTT_ResultStatus::Won) {
-    winner = getPlayerSymbol(playerTurn);
+    winner = getPlayerSymbol(getPlayerTurn());
   }
-  if (messageBg != nullptr) messageBg->setActive(true);
-  if (TTT_MatchResult* panel = matchResultPanel()) {
-    panel->setUpMatchResult(matchStatus, matchResultPlayerNumber, winner);
-  }
+  parts_->messageBg.setActive(true);
+  parts_->result.setUpMatchResult(matchStatus, matchResultPlayerNumber, winner);
 }
 
 void TTT_Manager::resetLevel() {
+  if (!parts_) return;
   ++matchNumber;
-  playerTurn = 0;
-  totalClicks = 0;
+  play_->restart(freshMatch(boardSize, match().computerPlayerNum));
   // Without this a decided match would leave the next one taking no moves.
   matchStatus = TTT_ResultStatus::InProgress;
-  if (mainGridComponent != nullptr) mainGridComponent->resetGrid(boardSize);
-  if (gameInfo != nullptr) {
-    gameInfo->updateGameLevel(myLevel);
-    gameInfo->updatePlayerTurn(getTurnString());
-    gameInfo->updatePlayer1Info(getPlayerSymbol(0));
-    gameInfo->updatePlayer2Info(getPlayerSymbol(1));
-  }
-  if (TTT_MatchResult* panel = matchResultPanel()) panel->setGameManager(&gameObject());
-  if (messageBg != nullptr) messageBg->setActive(false);
+  showNewMatch();
+}
+
+void TTT_Manager::showNewMatch() {
+  parts_->board.resetGrid(boardSize);
+  parts_->info.updateGameLevel(myLevel);
+  parts_->info.updatePlayerTurn(getTurnString());
+  parts_->info.updatePlayer1Info(getPlayerSymbol(0));
+  parts_->info.updatePlayer2Info(getPlayerSymbol(1));
+  parts_->result.setGameManager(&gameObject());
+  parts_->messageBg.setActive(false);
+}
+
+void TTT_Manager::showMatch() {
+  parts_->board.resetGrid(boardSize);
+  parts_->info.updatePlayerTurn(getTurnString());
 }
 
 void TTT_Manager::ButtonCLicked(TTT_Button_Enum btnType) {
+  if (!parts_) return;
   switch (btnType) {
     case TTT_Button_Enum::verify:
       verifySolution();
@@ -119,7 +168,23 @@ void TTT_Manager::ButtonCLicked(TTT_Button_Enum btnType) {
     case TTT_Button_Enum::next:
       loadNextLevel();
       return;
+    case TTT_Button_Enum::undo:
+      undoLastMove();
+      return;
+    case TTT_Button_Enum::redo:
+      redoLastMove();
+      return;
   }
+}
+
+void TTT_Manager::undoLastMove() {
+  if (takesMoves() && play_->undo()) showMatch();
+}
+
+void TTT_Manager::redoLastMove() {
+  // Every board after the one shown is a match in progress: a decided match takes no
+  // undo, so there is nothing to judge again.
+  if (takesMoves() && play_->redo()) showMatch();
 }
 
 void TTT_Manager::loadHome() {
@@ -127,9 +192,14 @@ void TTT_Manager::loadHome() {
 }
 
 void TTT_Manager::loadNextLevel() {
-  SettingsStore& settings = context().settings();
-  TTT_Progress::saveLevel(settings, TTT_Progress::getLevel(settings) + 1);
+  if (play_) play_->restart(freshMatch(boardSize, match().computerPlayerNum));
+  TTT_Progress::saveNextLevel(context().settings());
   context().loadScene(kMatchScene);
+}
+
+const MatchState& TTT_Manager::match() const {
+  static const MatchState none;
+  return play_ ? play_->current() : none;
 }
 
 std::string TTT_Manager::getPlayerSymbolWithoutColor(std::int32_t turn) const {
@@ -152,12 +222,8 @@ std::string TTT_Manager::createColorfulString(const std::string& text, const std
 }
 
 std::string TTT_Manager::getTurnString() const {
-  return createColorfulString(getPlayerSymbolWithoutColor(playerTurn) + "'s Turn",
-                              getPlayerColor(playerTurn));
-}
-
-TTT_MatchResult* TTT_Manager::matchResultPanel() const {
-  return componentOf<TTT_MatchResult>(messageBg);
+  return createColorfulString(getPlayerSymbolWithoutColor(getPlayerTurn()) + "'s Turn",
+                              getPlayerColor(getPlayerTurn()));
 }
 
 }  // namespace tapgrid::tic_tac_toe

@@ -6,10 +6,9 @@
 
 #include "platform/component.h"
 #include "platform/game_object.h"
+#include "tic_tac_toe/ttt_board.h"
 
 namespace tapgrid::tic_tac_toe {
-
-enum class TTT_ResultStatus { InProgress = 0, Won = 1, Tied = 2 };
 
 class TTT_MatchResult : public Component {
  public:

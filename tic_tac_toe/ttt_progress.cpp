@@ -5,14 +5,32 @@
 
 namespace tapgrid::tic_tac_toe {
 
+namespace {
+
+LevelProgress levelOf(SettingsStore& settings) {
+  return LevelProgress(settings, TTT_Constants::tttGameCurrentLevel, tttLevels());
+}
+
+}  // namespace
+
+const LevelPolicy& tttLevels() {
+  // The level read is 0 to 4, so neither step can overflow.
+  static const LevelPolicy policy{remainderLevels(TTT_Progress::kTotalLevels).read,
+                                  [](std::int32_t level) { return level + 1; },
+                                  [](std::int32_t level) { return level - 1; }};
+  return policy;
+}
+
 std::int32_t TTT_Progress::getLevel(const SettingsStore& settings) {
-  const std::int32_t stored = settings.getInt(TTT_Constants::tttGameCurrentLevel, 0);
-  const std::int32_t remainder = stored % kTotalLevels;
-  return remainder < 0 ? remainder + kTotalLevels : remainder;
+  return tttLevels().read(settings.getInt(TTT_Constants::tttGameCurrentLevel, 0));
 }
 
 void TTT_Progress::saveLevel(SettingsStore& settings, std::int32_t value) {
-  settings.setInt(TTT_Constants::tttGameCurrentLevel, value);
+  levelOf(settings).store(value);
+}
+
+void TTT_Progress::saveNextLevel(SettingsStore& settings) {
+  levelOf(settings).storeNext();
 }
 
 std::int32_t TTT_Progress::getBoardSize(const SettingsStore& settings) {

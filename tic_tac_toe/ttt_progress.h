@@ -3,9 +3,14 @@
 
 #include <cstdint>
 
+#include "framework/level_progress.h"
 #include "platform/settings_store.h"
 
 namespace tapgrid::tic_tac_toe {
+
+// Five levels read as the stored value's remainder; Next stores the level read + 1 without
+// wrapping (a stored 5 reads as 0 again).
+const LevelPolicy& tttLevels();
 
 // Static operations over the settings store; nothing is kept between calls.
 class TTT_Progress {
@@ -18,6 +23,8 @@ class TTT_Progress {
   static std::int32_t getLevel(const SettingsStore& settings);
   // Stored as given; the reading reduces it.
   static void saveLevel(SettingsStore& settings, std::int32_t value);
+  // What Next stores: the level read + 1.
+  static void saveNextLevel(SettingsStore& settings);
   // 3 to 7.
   static std::int32_t getBoardSize(const SettingsStore& settings);
   static std::int32_t getTotalLevels() { return kTotalLevels; }

@@ -1,31 +1,34 @@
 // The tic-tac-toe menu controller.
 #include "tic_tac_toe/ttt_select_level_manager.h"
 
+#include "framework/saved_games.h"
+#include "framework/wiring.h"
 #include "platform/game_context.h"
 #include "tic_tac_toe/ttt_progress.h"
 #include "tic_tac_toe/ttt_scene_names.h"
 
 namespace tapgrid::tic_tac_toe {
 
-namespace {
-
-void showIf(GameObject* panel, bool shown) {
-  if (panel != nullptr) panel->setActive(shown);
-}
-
-}  // namespace
-
 void TTT_SelectLevelManager::start() {
+  if (!partsWired(context(), "TTT_SelectLevelManager",
+                  {{"selectLevelParent", selectLevelParent},
+                   {"selectOpponentParent", selectOpponentParent},
+                   {"selectOptionsParent", selectOptionsParent}})) {
+    return;
+  }
+  panels_.emplace(Panels{*selectLevelParent, *selectOpponentParent, *selectOptionsParent});
   setVisibilityOfChilds(true, false, false);
 }
 
 void TTT_SelectLevelManager::setVisibilityOfChilds(bool options, bool opponent, bool level) {
-  showIf(selectLevelParent, level);
-  showIf(selectOpponentParent, opponent);
-  showIf(selectOptionsParent, options);
+  if (!panels_) return;
+  panels_->level.setActive(level);
+  panels_->opponent.setActive(opponent);
+  panels_->options.setActive(options);
 }
 
 void TTT_SelectLevelManager::selectOptions(TTT_PlayOptions oppo) {
+  if (!panels_) return;
   switch (oppo) {
     case TTT_PlayOptions::play:
       setVisibilityOfChilds(false, true, false);
@@ -37,6 +40,7 @@ void TTT_SelectLevelManager::selectOptions(TTT_PlayOptions oppo) {
 }
 
 void TTT_SelectLevelManager::selectOpponent(TTT_OpponentType oppo) {
+  if (!panels_) return;
   switch (oppo) {
     case TTT_OpponentType::computer:
       chooseOpponent(TTT_Progress::kComputerOpponent);
@@ -55,6 +59,9 @@ void TTT_SelectLevelManager::chooseOpponent(std::int32_t computerPlayerNum) {
 }
 
 void TTT_SelectLevelManager::selectLevel(std::int32_t level) {
+  if (!panels_) return;
+  // A new match begins here, so the one in progress is no longer there to continue.
+  SavedGames(context()).drop(kGameId);
   TTT_Progress::saveLevel(context().settings(), level);
   context().loadScene(kMatchScene);
 }

@@ -27,11 +27,13 @@ inline constexpr const char* kOTurn = "<color=blue>O's Turn</color>";
 
 class TicTacToeTest : public tapgrid::testing::GameFixture {
  protected:
+  // A fresh match, as the menu's level choice starts one (it drops the match in progress).
   // -1 plays against a friend; absent keys keep their defaults.
   void startMatch(std::optional<int> storedLevel = std::nullopt,
                   std::optional<int> storedOpponent = std::nullopt) {
     if (storedLevel) settings.setInt("TTT_Level", *storedLevel);
     if (storedOpponent) settings.setInt("isOpponentComputer", *storedOpponent);
+    savedGames.setText(kGameId, "");
     ASSERT_TRUE(engine.start(kMatchScene));
   }
   void startFriendMatch(int storedLevel = 0) { startMatch(storedLevel, -1); }
@@ -42,11 +44,11 @@ class TicTacToeTest : public tapgrid::testing::GameFixture {
 
   TTT_Manager& manager() const { return *object("Manager").getComponent<TTT_Manager>(); }
   const TTT_MainGrid& grid() const { return *object("Board").getComponent<TTT_MainGrid>(); }
-  std::int32_t valueAt(int row, int column) const { return grid().board().at({row, column}); }
+  std::int32_t valueAt(int row, int column) const { return manager().board().at({row, column}); }
   // How many cells hold the player's mark.
   int marksOf(std::int32_t player) const {
     int count = 0;
-    const TTT_Board& board = grid().board();
+    const TTT_Board& board = manager().board();
     for (int r = 0; r < board.size(); ++r) {
       for (int c = 0; c < board.size(); ++c) count += board.at({r, c}) == player ? 1 : 0;
     }

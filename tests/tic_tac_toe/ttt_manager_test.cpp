@@ -53,7 +53,7 @@ TEST_F(TTT_ManagerTest, TheStoredLevelPicksTheBoardAndTheLabelsStartFresh) {
                  (c.stored ? std::to_string(*c.stored) : "nothing"));
     startMatch(c.stored);
     EXPECT_EQ(manager().getBoardSize(), c.boardSize);
-    EXPECT_EQ(grid().board().size(), c.boardSize);
+    EXPECT_EQ(manager().board().size(), c.boardSize);
     EXPECT_EQ(engine.scene()->find(cellName(c.boardSize, 0)), nullptr);
     EXPECT_EQ(label("Label_Level"), c.levelLabel);
     EXPECT_EQ(label("Label_Turn"), kXTurn);
@@ -116,7 +116,7 @@ TEST_F(TTT_ManagerTest, TheSameSeedPlaysTheSameMatch) {
       run.tapAt(centre.x, centre.y);
       run.advance(kPressTime);
     }
-    const auto& board = run.scene()->find("Board")->getComponent<TTT_MainGrid>()->board();
+    const auto& board = run.scene()->find("Manager")->getComponent<TTT_Manager>()->board();
     for (int r = 0; r < board.size(); ++r) {
       for (int c = 0; c < board.size(); ++c) cells.push_back(board.at({r, c}));
     }
@@ -207,7 +207,7 @@ TEST_F(TTT_ManagerTest, AQuickSecondTapOnTheCellTheComputerJustTookDoesNothing) 
     const Vec3 centre = probe.scene()->find(cellName(row, column))->worldPosition();
     probe.tapAt(centre.x, centre.y);
     probe.advance(kPressTime);
-    const TTT_Board& board = probe.scene()->find("Board")->getComponent<TTT_MainGrid>()->board();
+    const TTT_Board& board = probe.scene()->find("Manager")->getComponent<TTT_Manager>()->board();
     for (int r = 0; r < 3; ++r) {
       for (int c = 0; c < 3; ++c) {
         if (board.at({r, c}) == 1) return MyPosTuple(r, c);

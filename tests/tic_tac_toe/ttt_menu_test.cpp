@@ -123,5 +123,29 @@ TEST_F(TTT_MenuTest, KeysChooseOnTheShownPanelOnly) {
   EXPECT_TRUE(services.quitRequested);
 }
 
+TEST_F(TTT_MenuTest, AMenuMissingAPanelSaysSoOnceAndIgnoresRequests) {
+  engine.registerScene("BrokenMenu", [](Scene& scene) {
+    GameObject& manager = scene.createObject("Manager");
+    manager.setTag("Manager");
+    manager.addComponent<TTT_SelectLevelManager>().selectOptionsParent =
+        &scene.createObject("Panel_Options");
+  });
+  ASSERT_TRUE(engine.start("BrokenMenu"));
+  ASSERT_EQ(services.logLines.size(), 1u);
+  EXPECT_EQ(services.logLines[0],
+            "TTT_SelectLevelManager is not wired: its builder left out selectLevelParent, "
+            "selectOpponentParent; its buttons do nothing");
+  EXPECT_FALSE(menu().wired());
+  menu().selectOptions(TTT_PlayOptions::exit);
+  menu().selectOpponent(TTT_OpponentType::friend_);
+  menu().selectLevel(2);
+  engine.advance(1.0);
+  EXPECT_EQ(engine.sceneName(), "BrokenMenu");
+  EXPECT_TRUE(settings.entries().empty());
+  EXPECT_FALSE(services.quitRequested);
+  openMenu();
+  EXPECT_TRUE(menu().wired());
+}
+
 }  // namespace
 }  // namespace tapgrid::tic_tac_toe

@@ -33,6 +33,21 @@ TEST(TTT_Progress, TheStoredLevelReadsAsItsRemainderModuloFive) {
   }
 }
 
+TEST(TTT_Progress, NextStoresTheLevelReadPlusOneWithoutWrapping) {
+  struct Case {
+    SettingValue stored;
+    int storedAfterNext;
+  };
+  const Case cases[] = {{0, 1},       {3, 4},       {4, 5},
+                        {5, 1},       {-1, 5},      {12, 3},
+                        {INT_MAX, 3}, {INT_MIN, 3}, {std::string("4"), 1}};
+  for (const Case& c : cases) {
+    MemorySettingsStore settings(SettingMap{{"TTT_Level", c.stored}});
+    TTT_Progress::saveNextLevel(settings);
+    EXPECT_EQ(settings.getInt("TTT_Level", 0), c.storedAfterNext);
+  }
+}
+
 TEST(TTT_Progress, OnlyOneAndMinusOneChooseTheOpponent) {
   struct Case {
     SettingValue stored;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tic_tac_toe/ttt_rules.h"
 #include "ttt_fixture.h"
 
 namespace tapgrid::tic_tac_toe {
@@ -60,14 +61,53 @@ TEST_F(TTT_SoakTest, RandomTapsNeverBreakTheMatchRules) {
   }
 }
 
+// Undo and redo among marks, at any speed, and the match taken up again after Home: the
+// value shown always keeps the rules, and so does every board the history holds.
+TEST_F(TTT_SoakTest, RandomUndosAndRedosNeverBreakTheMatchRules) {
+  struct Pick {
+    int below;           // of 100
+    const char* button;  // none: a cell
+  };
+  const Pick picks[] = {{60, nullptr},
+                        {78, "Button_Undo"},
+                        {92, "Button_Redo"},
+                        {96, "Button_Reset"},
+                        {100, "Button_Home"}};
+  RandomSource chooser(777u);
+  for (const int opponent : {-1, 1}) {
+    startMatch(2, opponent);
+    for (int event = 0; event < 1500; ++event) {
+      SCOPED_TRACE("opponent " + std::to_string(opponent) + ", event " + std::to_string(event));
+      if (engine.sceneName() != kMatchScene) {
+        ASSERT_TRUE(engine.start(kMatchScene));
+      }
+      const int n = manager().getBoardSize();
+      const int pick = chooser.range(0, 100);
+      const Pick* chosen = &picks[0];
+      while (pick >= chosen->below) ++chosen;
+      const std::string what = chosen->button != nullptr
+                                   ? std::string(chosen->button)
+                                   : cellName(chooser.range(0, n), chooser.range(0, n));
+      tapAnywhereOn(what);
+      expectRulesHold(what);
+      engine.advance(0.35 * chooser.range(0, 8) / 7.0);
+      expectRulesHold("the wait after " + what);
+      // Home has left the match; a decided match's last board is no match in progress.
+      const bool inProgress = engine.sceneName() == kMatchScene && manager().takesMoves();
+      ASSERT_TRUE(!inProgress || isOneMatch(manager().history()->history().boards()))
+          << "after " << what;
+    }
+  }
+}
+
 TEST_F(TTT_SoakTest, TheCheckReportsABoardThatBrokeTheRules) {
   startFriendMatch();
   EXPECT_TRUE(checkInvariants(*engine.scene()).empty());
-  auto& grid = *object("Board").getComponent<TTT_MainGrid>();
-  grid.updateElementsForSelectedElement({1, 1}, 3, 0);  // an X no move placed
+  // An X on a cell the match holds empty.
+  object(cellName(1, 1) + "_Symbol").getComponent<TextLabel>()->setText(testing::kX);
   const std::vector<std::string> problems = checkInvariants(*engine.scene());
   ASSERT_FALSE(problems.empty());
-  EXPECT_EQ(problems.front(), "the move count is not the number of marks");
+  EXPECT_EQ(problems.front(), "cell 1,1 shows \"<color=black>X</color>\"");
 
   ASSERT_TRUE(engine.start(kMenuScene));
   EXPECT_TRUE(checkInvariants(*engine.scene()).empty()) << "only the match is checked";
