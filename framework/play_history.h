@@ -2,10 +2,13 @@
 // and the game in progress saved after every change, under the game's own counting rules.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "framework/history.h"
 #include "framework/saved_games.h"
@@ -34,6 +37,7 @@ class PlayHistory {
     if (!game) return false;
     moves_ = game->moves;
     history_ = std::move(game->history);
+    texts_ = saved_.encodeAll(history_);
     return true;
   }
 
@@ -45,8 +49,13 @@ class PlayHistory {
 
   // A move: `next` is shown, one move counted, the game saved.
   void play(Board next) {
+    // The texts follow the history's own trimming: what could be redone goes, then the
+    // oldest when the history is full.
+    texts_.resize(std::min(texts_.size(), history_.position() + 1));
+    texts_.push_back(saved_.encode(next));
     history_.record(std::move(next));
-    ++moves_;
+    if (texts_.size() > history_.boards().size()) texts_.erase(texts_.begin());
+    countMove();
     save();
   }
   // True when the board changed; the caller then shows current(). A refused step counts
@@ -54,19 +63,20 @@ class PlayHistory {
   bool undo() {
     const bool stepped = history_.undo();
     if (!stepped && emptyUndo_ == EmptyUndo::refused) return false;
-    ++moves_;
+    countMove();
     save();
     return stepped;
   }
   bool redo() {
     if (!history_.redo()) return false;
-    ++moves_;
+    countMove();
     save();
     return true;
   }
   // Reset and a new deal: `start` alone, no moves, nothing to continue.
   void restart(Board start) {
     history_.clear(std::move(start));
+    texts_.clear();
     moves_ = 0;
     saved_.drop();
   }
@@ -76,14 +86,24 @@ class PlayHistory {
   template <class Change>
   void applyToAll(const Change& change) {
     history_.applyToAll(change);
+    texts_.clear();
     save();
   }
 
  private:
-  void save() const { saved_.save(level_, moves_, history_); }
+  // Each board is encoded once, when it joins the history; a save only joins the texts.
+  // A hand-edited count at the top stays there rather than wrapping.
+  void countMove() {
+    if (moves_ < std::numeric_limits<std::int32_t>::max()) ++moves_;
+  }
+  void save() {
+    if (texts_.size() != history_.boards().size()) texts_ = saved_.encodeAll(history_);
+    saved_.save(level_, moves_, history_.position(), texts_);
+  }
 
   SavedBoard<Board> saved_;
   History<Board> history_;
+  std::vector<std::string> texts_;  // the boards' saved texts, in the history's order
   EmptyUndo emptyUndo_;
   std::int32_t level_ = 0;
   std::int32_t moves_ = 0;

@@ -1,6 +1,7 @@
 // The saved-game text and the store of games in progress.
 #include "framework/saved_games.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "platform/settings_store.h"
@@ -9,7 +10,10 @@ namespace tapgrid {
 
 namespace {
 
-constexpr std::string_view kHeader = "tapgrid-game 1";
+// Version 1 wrote every board whole; version 2 writes the first whole and each next one as
+// an edit of the one before, so a long history stays small and cheap to save.
+constexpr std::string_view kHeaderV1 = "tapgrid-game 1";
+constexpr std::string_view kHeader = "tapgrid-game 2";
 constexpr const char* kSetAsideSuffix = ".set-aside";
 
 // A count from 0 to int32's highest, written in plain digits.
@@ -36,23 +40,109 @@ std::optional<SavedGame> refuse(std::string* error, const std::string& reason) {
 
 }  // namespace
 
-std::string encodeSavedGame(const SavedGame& game) {
-  std::size_t size = 64;
-  for (const std::string& board : game.boards) size += board.size() + 7;
+namespace {
+
+// One replacement: the `count` characters at `at` become `text`.
+struct Replacement {
+  std::size_t at = 0;
+  std::size_t count = 0;
+  std::string_view text;
+};
+
+// Equal boards but for a few cells and a marker (the usual move) give a few short
+// replacements; a gap this short between two is cheaper to rewrite than to skip.
+constexpr std::size_t kShortestSkippedRun = 8;
+// More replacements than this for one board are not ours.
+constexpr std::size_t kMostReplacements = 8;
+
+std::vector<Replacement> replacementsBetween(std::string_view previous, std::string_view next) {
+  std::vector<Replacement> runs;
+  if (previous.size() == next.size()) {
+    for (std::size_t i = 0; i < next.size(); ++i) {
+      if (previous[i] == next[i]) continue;
+      if (!runs.empty() && i - (runs.back().at + runs.back().count) < kShortestSkippedRun) {
+        runs.back().count = i + 1 - runs.back().at;
+      } else {
+        runs.push_back({i, 1, {}});
+      }
+    }
+    for (Replacement& run : runs) run.text = next.substr(run.at, run.count);
+    if (runs.size() <= kMostReplacements) return runs;
+  }
+  // Otherwise one replacement between the common start and the common end.
+  std::size_t prefix = 0;
+  const std::size_t shorter = std::min(previous.size(), next.size());
+  while (prefix < shorter && previous[prefix] == next[prefix]) ++prefix;
+  std::size_t suffix = 0;
+  while (suffix < shorter - prefix &&
+         previous[previous.size() - 1 - suffix] == next[next.size() - 1 - suffix]) {
+    ++suffix;
+  }
+  return {{prefix, previous.size() - prefix - suffix,
+           next.substr(prefix, next.size() - prefix - suffix)}};
+}
+
+// `next` as edits of `previous`: "edit P N TEXT" replaces the N characters at P by TEXT,
+// and each "also P N TEXT" after it does the same to the board so made.
+void appendEdit(std::string& text, std::string_view previous, std::string_view next) {
+  const std::vector<Replacement> runs = replacementsBetween(previous, next);
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    text += i == 0 ? "\nedit " : "\nalso ";
+    text += std::to_string(runs[i].at);
+    text += ' ';
+    text += std::to_string(runs[i].count);
+    text += ' ';
+    text += runs[i].text;
+  }
+  if (runs.empty()) text += "\nedit 0 0 ";
+}
+
+// Applies "P N TEXT" to `board`; false when it does not fit.
+bool applyReplacement(std::string_view fields, std::string& board) {
+  const std::size_t firstSpace = fields.find(' ');
+  if (firstSpace == std::string_view::npos) return false;
+  const std::size_t secondSpace = fields.find(' ', firstSpace + 1);
+  std::int32_t at = 0;
+  std::int32_t count = 0;
+  if (secondSpace == std::string_view::npos || !parseCount(fields.substr(0, firstSpace), at) ||
+      !parseCount(fields.substr(firstSpace + 1, secondSpace - firstSpace - 1), count) ||
+      static_cast<std::size_t>(at) + static_cast<std::size_t>(count) > board.size()) {
+    return false;
+  }
+  const std::string_view text = fields.substr(secondSpace + 1);
+  if (board.size() - static_cast<std::size_t>(count) + text.size() > kMaxBoardTextBytes) {
+    return false;
+  }
+  board.replace(static_cast<std::size_t>(at), static_cast<std::size_t>(count), text);
+  return true;
+}
+
+}  // namespace
+
+std::string encodeSavedGame(std::int32_t level, std::int32_t moves, std::size_t position,
+                            const std::vector<std::string>& boards) {
   std::string text;
-  text.reserve(size);
+  text.reserve(64 + (boards.empty() ? 0 : boards.front().size()) + boards.size() * 16);
   text += kHeader;
   text += "\nlevel ";
-  text += std::to_string(game.level);
+  text += std::to_string(level);
   text += "\nmoves ";
-  text += std::to_string(game.moves);
+  text += std::to_string(moves);
   text += "\nat ";
-  text += std::to_string(game.position);
-  for (const std::string& board : game.boards) {
-    text += "\nboard ";
-    text += board;
+  text += std::to_string(position);
+  for (std::size_t i = 0; i < boards.size(); ++i) {
+    if (i == 0) {
+      text += "\nboard ";
+      text += boards[i];
+    } else {
+      appendEdit(text, boards[i - 1], boards[i]);
+    }
   }
   return text;
+}
+
+std::string encodeSavedGame(const SavedGame& game) {
+  return encodeSavedGame(game.level, game.moves, game.position, game.boards);
 }
 
 std::optional<SavedGame> decodeSavedGame(std::string_view text, std::string* error) {
@@ -64,7 +154,10 @@ std::optional<SavedGame> decodeSavedGame(std::string_view text, std::string* err
     if (end == std::string_view::npos) break;
     begin = end + 1;
   }
-  if (lines.size() < 5 || lines[0] != kHeader) return refuse(error, "it is not a saved game");
+  if (lines.size() < 5 || (lines[0] != kHeader && lines[0] != kHeaderV1)) {
+    return refuse(error, "it is not a saved game");
+  }
+  const bool withEdits = lines[0] == kHeader;
   SavedGame game;
   std::int32_t position = 0;
   if (!parseCount(field(lines[1], "level"), game.level) ||
@@ -73,11 +166,29 @@ std::optional<SavedGame> decodeSavedGame(std::string_view text, std::string* err
     return refuse(error, "its level, moves or position is not a count");
   }
   game.position = static_cast<std::size_t>(position);
-  if (lines.size() - 4 > kMaxHistoryBoards) return refuse(error, "it holds too many boards");
+  std::size_t replacements = 0;
   for (std::size_t i = 4; i < lines.size(); ++i) {
+    const std::string_view line = lines[i];
+    if (withEdits && line.substr(0, 5) == "also ") {
+      if (game.boards.size() < 2 || ++replacements > kMostReplacements ||
+          !applyReplacement(line.substr(5), game.boards.back())) {
+        return refuse(error, "a line is not a board");
+      }
+      continue;
+    }
+    if (game.boards.size() == kMaxHistoryBoards) return refuse(error, "it holds too many boards");
+    replacements = 1;
     // "board " followed by nothing is an empty board text, which a game may use.
-    if (lines[i].substr(0, 6) != "board ") return refuse(error, "a line is not a board");
-    game.boards.emplace_back(lines[i].substr(6));
+    if (line.substr(0, 6) == "board ") {
+      if (line.size() - 6 > kMaxBoardTextBytes) return refuse(error, "a board is too long");
+      game.boards.emplace_back(line.substr(6));
+    } else if (withEdits && !game.boards.empty() && line.substr(0, 5) == "edit ") {
+      std::string board = game.boards.back();
+      if (!applyReplacement(line.substr(5), board)) return refuse(error, "a line is not a board");
+      game.boards.push_back(std::move(board));
+    } else {
+      return refuse(error, "a line is not a board");
+    }
   }
   if (game.position >= game.boards.size()) return refuse(error, "its position is off the boards");
   return game;
@@ -108,7 +219,12 @@ std::optional<SavedGame> SavedGames::load(const std::string& gameId, std::int32_
 }
 
 void SavedGames::save(const std::string& gameId, const SavedGame& game) const {
-  context_.savedGames().setText(gameId, encodeSavedGame(game));
+  save(gameId, game.level, game.moves, game.position, game.boards);
+}
+
+void SavedGames::save(const std::string& gameId, std::int32_t level, std::int32_t moves,
+                      std::size_t position, const std::vector<std::string>& boards) const {
+  context_.savedGames().setText(gameId, encodeSavedGame(level, moves, position, boards));
 }
 
 void SavedGames::drop(const std::string& gameId) const {

@@ -18,6 +18,9 @@ namespace tapgrid {
 
 // A saved game bigger than this is not ours and is never parsed.
 inline constexpr std::size_t kMaxSavedGameBytes = std::size_t{256} << 10;
+// No board of any game is written longer; a longer one read back is not ours either, and
+// the cap keeps a hand-made text of edits from growing into a huge history in memory.
+inline constexpr std::size_t kMaxBoardTextBytes = std::size_t{4} << 10;
 
 // A game in progress as text: the level it was played at, the move count, the history's
 // boards (each encoded by the game, on one line) and the index of the board shown.
@@ -29,9 +32,13 @@ struct SavedGame {
   bool operator==(const SavedGame&) const = default;
 };
 
-// Versioned: a first line "tapgrid-game 1", then "level N", "moves N", "at N" and one
-// "board TEXT" line per board. A board text must not hold a line break.
+// Versioned: a first line "tapgrid-game 2", then "level N", "moves N", "at N", the first
+// board as "board TEXT" and each next one as "edit P N TEXT": the board before with the N
+// characters at P replaced by TEXT. A board text must not hold a line break. Version 1,
+// with every board whole, is still read.
 std::string encodeSavedGame(const SavedGame& game);
+std::string encodeSavedGame(std::int32_t level, std::int32_t moves, std::size_t position,
+                            const std::vector<std::string>& boards);
 // Nullopt, with the reason in `error` when given, for anything but that exact form: another
 // version, a missing or repeated line, a negative count, an index off the boards, more
 // boards than a history keeps, or a text over kMaxSavedGameBytes.
@@ -50,6 +57,9 @@ class SavedGames {
   // (the level was changed by hand) too.
   std::optional<SavedGame> load(const std::string& gameId, std::int32_t level) const;
   void save(const std::string& gameId, const SavedGame& game) const;
+  // The same from boards already encoded, without copying them.
+  void save(const std::string& gameId, std::int32_t level, std::int32_t moves, std::size_t position,
+            const std::vector<std::string>& boards) const;
   void drop(const std::string& gameId) const;
   void setAside(const std::string& gameId, const std::string& reason) const;
 
@@ -79,10 +89,19 @@ class SavedBoard {
       : games_(context), gameId_(std::move(gameId)), codec_(std::move(codec)) {}
 
   void save(std::int32_t level, std::int32_t moves, const History<Board>& history) const {
-    SavedGame game{level, moves, {}, history.position()};
-    game.boards.reserve(history.boards().size());
-    for (const Board& board : history.boards()) game.boards.push_back(codec_.encode(board));
-    games_.save(gameId_, game);
+    games_.save(gameId_, level, moves, history.position(), encodeAll(history));
+  }
+  // From the boards' texts, kept by the caller beside the history so a move encodes one.
+  void save(std::int32_t level, std::int32_t moves, std::size_t position,
+            const std::vector<std::string>& texts) const {
+    games_.save(gameId_, level, moves, position, texts);
+  }
+  std::string encode(const Board& board) const { return codec_.encode(board); }
+  std::vector<std::string> encodeAll(const History<Board>& history) const {
+    std::vector<std::string> texts;
+    texts.reserve(history.boards().size());
+    for (const Board& board : history.boards()) texts.push_back(codec_.encode(board));
+    return texts;
   }
   // The game saved at `level`; nullopt (the saved text set aside when it is there but
   // wrong) when there is none to continue.

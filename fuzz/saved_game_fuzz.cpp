@@ -1,5 +1,6 @@
-// A saved game in progress: any text is refused or decodes to a game that encodes back to
-// itself, and its N-queens boards are refused or reachable on their level's board.
+// A saved game in progress: any text is refused or decodes to a game that reads back the
+// same from its own encoding, and its N-queens boards are refused or reachable on their
+// level's board.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -15,7 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text(reinterpret_cast<const char*>(data), size);
   const auto game = tapgrid::decodeSavedGame(text);
   if (game) {
-    require(tapgrid::encodeSavedGame(*game) == text, "a saved game encodes back to its text");
+    // An older version or another choice of edits may say it otherwise, never differently.
+    require(tapgrid::decodeSavedGame(tapgrid::encodeSavedGame(*game)) == game,
+            "a saved game reads back from its own text");
     require(game->position < game->boards.size(), "the position is one of the boards");
     const std::int32_t boardSize = tapgrid::n_queens::boardSizeOf(game->level);
     for (const std::string& board : game->boards) {

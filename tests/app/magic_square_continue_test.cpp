@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/saved_games.h"
 #include "tests/app/run_program.h"
 
 namespace tapgrid {
@@ -30,8 +31,8 @@ TEST(MagicSquareContinueTest, AGameInProgressContinuesInTheNextRun) {
                                       "tap Button_Undo\nwait 0.3\nsaved\n");
   EXPECT_EQ(first.exitCode, 0) << first.err;
   EXPECT_EQ(linesOf(first.out).back(),
-            R"({"magic-square": "tapgrid-game 1\nlevel 0\nmoves 3\nat 1\n)"
-            R"(board - - - - - - - - -\nboard 4 - - - - - - - -\nboard 4 - - - 5 - - - -"})");
+            R"({"magic-square": "tapgrid-game 2\nlevel 0\nmoves 3\nat 1\n)"
+            R"(board - - - - - - - - -\nedit 0 1 4\nedit 8 1 5"})");
   EXPECT_TRUE(std::filesystem::exists(scratch.path() / "mine.games-in-progress"));
 
   const ProgramRun other = runTapgrid({"--game", "magic-square", "--headless", "--script", "-",

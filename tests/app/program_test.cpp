@@ -6,6 +6,7 @@
 #include "app/renderer.h"
 #include "app/sdl_handles.h"
 #include "collection/collection.h"
+#include "framework/saved_games.h"
 #include "platform/engine.h"
 #include "platform/viewport.h"
 #include "platform/visuals.h"
@@ -146,7 +147,7 @@ TEST(ProgramTest, AGameInProgressContinuesInTheNextRun) {
   EXPECT_EQ(first.exitCode, 0) << first.err;
   EXPECT_EQ(
       linesOf(first.out).back(),
-      R"({"n-queens": "tapgrid-game 1\nlevel 0\nmoves 3\nat 1\nboard \nboard 0,1\nboard 0,1 1,3"})");
+      R"({"n-queens": "tapgrid-game 2\nlevel 0\nmoves 3\nat 1\nboard \nedit 0 0 0,1\nedit 3 0  1,3"})");
   EXPECT_TRUE(std::filesystem::exists(scratch.path() / "mine.games-in-progress"));
 
   const ProgramRun other = runTapgrid({"--game", "n-queens", "--headless", "--script", "-",

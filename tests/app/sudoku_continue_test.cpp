@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/saved_games.h"
 #include "tests/app/run_program.h"
 
 namespace tapgrid {
@@ -32,7 +33,7 @@ TEST(SudokuContinueTest, AGameInProgressContinuesInTheNextRun) {
                  "tap Button_Hint\nwait 0.3\nsaved\n");
   ASSERT_EQ(first.exitCode, 0) << first.err;
   EXPECT_TRUE(
-      holds(linesOf(first.out).back(), R"("sudoku": "tapgrid-game 1\nlevel 0\nmoves 3\nat 1)"))
+      holds(linesOf(first.out).back(), R"("sudoku": "tapgrid-game 2\nlevel 0\nmoves 3\nat 1)"))
       << first.out;
   EXPECT_TRUE(std::filesystem::exists(scratch.path() / "games-in-progress"));
 

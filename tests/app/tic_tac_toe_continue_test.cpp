@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/saved_games.h"
 #include "tests/app/run_program.h"
 
 namespace tapgrid {
@@ -35,9 +36,9 @@ TEST(TicTacToeContinueTest, AMatchInProgressContinuesInTheNextRun) {
                      "tap Button_Undo\nwait 0.3\nsaved\n");
   EXPECT_EQ(first.exitCode, 0) << first.err;
   EXPECT_EQ(linesOf(first.out).back(),
-            R"({"tic-tac-toe": "tapgrid-game 1\nlevel 0\nmoves 4\nat 2\n)"
-            R"(board friend X .../.../...\nboard friend O X../.../...\n)"
-            R"(board friend X X../.O./...\nboard friend O X.X/.O./..."})");
+            R"({"tic-tac-toe": "tapgrid-game 2\nlevel 0\nmoves 4\nat 2\n)"
+            R"(board friend X .../.../...\nedit 7 3 O X\nedit 7 8 X X../.O\n)"
+            R"(edit 7 5 O X.X"})");
   EXPECT_TRUE(std::filesystem::exists(scratch.path() / "mine.games-in-progress"));
 
   const ProgramRun other = runTapgrid({"--game", "tic-tac-toe", "--headless", "--script", "-",

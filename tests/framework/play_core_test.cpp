@@ -82,17 +82,47 @@ TEST(HistoryTest, RestoreRefusesWhatCannotBeAHistory) {
 }
 
 TEST(SavedGameTextTest, ReadsBackWhatItWrites) {
-  const SavedGame game{3, 12, {"", "0,1", "0,1 2,2"}, 1};
+  const SavedGame game{3, 12, {"", "0,1", "0,1 2,2", "0,2 2,2", "0,2"}, 1};
   const std::string text = encodeSavedGame(game);
-  EXPECT_EQ(text, "tapgrid-game 1\nlevel 3\nmoves 12\nat 1\nboard \nboard 0,1\nboard 0,1 2,2");
+  // The first board whole, then each as an edit of the one before.
+  EXPECT_EQ(text,
+            "tapgrid-game 2\nlevel 3\nmoves 12\nat 1\nboard \nedit 0 0 0,1\nedit 3 0  2,2\n"
+            "edit 2 1 2\nedit 3 4 ");
+  EXPECT_EQ(decodeSavedGame(text), game);
+}
+
+TEST(SavedGameTextTest, ReadsTheFirstVersionWithEveryBoardWhole) {
+  const SavedGame game{3, 12, {"", "0,1", "0,1 2,2"}, 1};
+  EXPECT_EQ(
+      decodeSavedGame("tapgrid-game 1\nlevel 3\nmoves 12\nat 1\nboard \nboard 0,1\nboard 0,1 2,2"),
+      game);
+}
+
+TEST(SavedGameTextTest, ALongHistoryStaysSmall) {
+  // 81 cells, one changed a move: about a tenth of the text the boards take whole.
+  SavedGame game{0, 999, {std::string(81, '.')}, 999};
+  for (int i = 1; i < 1000; ++i) {
+    std::string next = game.boards.back();
+    next[static_cast<std::size_t>(i % 81)] = static_cast<char>('1' + i % 9);
+    game.boards.push_back(next);
+  }
+  const std::string text = encodeSavedGame(game);
+  EXPECT_LT(text.size(), 81u * 1000u / 5u);
   EXPECT_EQ(decodeSavedGame(text), game);
 }
 
 TEST(SavedGameTextTest, RefusesEverythingElse) {
   const std::string good = "tapgrid-game 1\nlevel 3\nmoves 2\nat 0\nboard x";
+  const std::string edits = "tapgrid-game 2\nlevel 3\nmoves 2\nat 1\nboard xy\nedit 1 1 z";
   const std::vector<std::string> bad = {
       "",
-      "tapgrid-game 2\nlevel 3\nmoves 2\nat 0\nboard x",
+      "tapgrid-game 3\nlevel 3\nmoves 2\nat 0\nboard x",
+      "tapgrid-game 1\nlevel 3\nmoves 2\nat 1\nboard xy\nedit 1 1 z",
+      "tapgrid-game 2\nlevel 3\nmoves 2\nat 0\nedit 0 0 z",
+      "tapgrid-game 2\nlevel 3\nmoves 2\nat 1\nboard xy\nedit 2 1 z",
+      "tapgrid-game 2\nlevel 3\nmoves 2\nat 1\nboard xy\nedit 1 -1 z",
+      "tapgrid-game 2\nlevel 3\nmoves 2\nat 1\nboard xy\nedit 1 1",
+      "tapgrid-game 2\nlevel 3\nmoves 2\nat 1\nboard xy\nedit 1z 1 z",
       "tapgrid-game 1\nlevel 3\nmoves 2\nat 0",
       "tapgrid-game 1\nlevel -1\nmoves 2\nat 0\nboard x",
       "tapgrid-game 1\nlevel 3\nmoves 99999999999\nat 0\nboard x",
@@ -106,6 +136,7 @@ TEST(SavedGameTextTest, RefusesEverythingElse) {
       good + std::string(kMaxSavedGameBytes, 'x'),
   };
   ASSERT_TRUE(decodeSavedGame(good));
+  ASSERT_TRUE(decodeSavedGame(edits));
   for (const std::string& text : bad) {
     SCOPED_TRACE(text.substr(0, 80));
     std::string error;
@@ -115,6 +146,10 @@ TEST(SavedGameTextTest, RefusesEverythingElse) {
   std::string many = "tapgrid-game 1\nlevel 0\nmoves 0\nat 0";
   for (std::size_t i = 0; i <= kMaxHistoryBoards; ++i) many += "\nboard ";
   EXPECT_FALSE(decodeSavedGame(many));
+  // Edits that only copy a long board would build a huge history from a small text.
+  std::string copies =
+      "tapgrid-game 2\nlevel 0\nmoves 0\nat 0\nboard " + std::string(kMaxBoardTextBytes + 1, 'x');
+  EXPECT_FALSE(decodeSavedGame(copies));
 }
 
 class SavedGamesTest : public testing::EngineFixture {
@@ -193,7 +228,7 @@ TEST_F(SavedGamesTest, PlayHistoryCountsMovesAndSavesAfterEachUnderTheGamesRule)
   EXPECT_TRUE(refusing.undo());
   EXPECT_EQ(refusing.moves(), 3);
   EXPECT_EQ(savedGames.getText("game", ""),
-            "tapgrid-game 1\nlevel 2\nmoves 3\nat 1\nboard 0\nboard 1\nboard 2");
+            "tapgrid-game 2\nlevel 2\nmoves 3\nat 1\nboard 0\nedit 0 1 1\nedit 0 1 2");
 
   PlayHistory<int> again(engine.context(), "game", codec, 0);
   ASSERT_TRUE(again.continueAt(2));

@@ -189,11 +189,12 @@ TEST_F(MagicSquarePlayCoreTest, EveryMoveIsSavedApartFromTheSettings) {
   enter(0, 0, "16");
   enter(3, 3, "1");
   tapAndWait("Button_Undo");
-  EXPECT_EQ(savedText(),
-            "tapgrid-game 1\nlevel 1\nmoves 3\nat 1\n"
-            "board - - - - - - - - - - - - - - - -\n"
-            "board 16 - - - - - - - - - - - - - - -\n"
-            "board 16 - - - - - - - - - - - - - - 1");
+  const SavedGame expected{1,
+                           3,
+                           {"- - - - - - - - - - - - - - - -", "16 - - - - - - - - - - - - - - -",
+                            "16 - - - - - - - - - - - - - - 1"},
+                           1};
+  EXPECT_EQ(decodeSavedGame(savedText()), expected) << savedText();
   EXPECT_EQ(settings.entries().size(), 1u) << "only the level is a setting";
   tapAndWait("Button_Verify");
   EXPECT_TRUE(hasSavedGame()) << "a failed verify is not the end of the game";

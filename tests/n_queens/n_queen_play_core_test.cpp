@@ -103,8 +103,8 @@ TEST_F(NQueenPlayCoreTest, EveryMoveIsSavedApartFromTheSettings) {
   place({0, 1});
   place({1, 3});
   tapAndWait("Button_Undo");
-  EXPECT_EQ(savedText(),
-            "tapgrid-game 1\nlevel 1\nmoves 3\nat 1\nboard \nboard 0,1\nboard 0,1 1,3");
+  EXPECT_EQ(decodeSavedGame(savedText()), (SavedGame{1, 3, {"", "0,1", "0,1 1,3"}, 1}))
+      << savedText();
   EXPECT_EQ(settings.entries().size(), 1u) << "only the level is a setting";
   tapAndWait("Button_Verify");
   EXPECT_TRUE(hasSavedGame()) << "a failed verify is not the end of the game";

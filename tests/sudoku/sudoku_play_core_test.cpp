@@ -185,9 +185,12 @@ TEST_F(SudokuPlayCoreTest, EveryMoveIsSavedApartFromTheSettings) {
   enter(first.x(), first.y(), "8");
   tapAndWait("Button_Undo");
   const SudokuBoard nine = withEntry(start, first, 9);
-  EXPECT_EQ(savedText(), "tapgrid-game 1\nlevel 1\nmoves 3\nat 1\nboard " +
-                             encodeSudokuBoard(start) + "\nboard " + encodeSudokuBoard(nine) +
-                             "\nboard " + encodeSudokuBoard(withEntry(nine, first, 8)));
+  const SavedGame expected{1,
+                           3,
+                           {encodeSudokuBoard(start), encodeSudokuBoard(nine),
+                            encodeSudokuBoard(withEntry(nine, first, 8))},
+                           1};
+  EXPECT_EQ(decodeSavedGame(savedText()), expected) << savedText();
   EXPECT_EQ(settings.entries().size(), 1u) << "only the level is a setting";
   tapAndWait("Button_Verify");
   EXPECT_TRUE(hasSavedGame()) << "a failed verify is not the end of the game";

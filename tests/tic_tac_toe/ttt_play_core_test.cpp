@@ -204,16 +204,19 @@ TEST_F(TTT_PlayCoreTest, EveryMoveIsSavedApartFromTheSettings) {
   play(0, 0);
   play(3, 3);
   tapAndWait("Button_Undo");
-  EXPECT_EQ(savedText(),
-            "tapgrid-game 1\nlevel 1\nmoves 3\nat 1\n"
-            "board friend X ..../..../..../....\n"
-            "board friend O X.../..../..../....\n"
-            "board friend X X.../..../..../...O");
+  const SavedGame expected{1,
+                           3,
+                           {"friend X ..../..../..../....", "friend O X.../..../..../....",
+                            "friend X X.../..../..../...O"},
+                           1};
+  EXPECT_EQ(decodeSavedGame(savedText()), expected) << savedText();
   startMatch(0, 1);
   play(1, 1);
-  const std::string saved = savedText();
-  EXPECT_NE(saved.find("\nboard computer X .../.../...\nboard computer X "), std::string::npos)
-      << saved;
+  const std::optional<SavedGame> saved = decodeSavedGame(savedText());
+  ASSERT_TRUE(saved) << savedText();
+  ASSERT_EQ(saved->boards.size(), 2u) << savedText();
+  EXPECT_EQ(saved->boards[0], "computer X .../.../...");
+  EXPECT_EQ(saved->boards[1].substr(0, 11), "computer X ") << "the reply is in the same step";
   EXPECT_EQ(settings.entries().size(), 2u) << "only the level and the opponent are settings";
 }
 
