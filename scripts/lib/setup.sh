@@ -195,7 +195,7 @@ ensure_node() {
 
 # ensure_npm: the machine's npm when there is one, else Debian's.
 ensure_npm() {
-  command -v npm >/dev/null 2>&1 && return 0
+  npm --version >/dev/null 2>&1 && return 0
   install_packages npm
 }
 
