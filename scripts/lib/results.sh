@@ -35,7 +35,7 @@ junit_report() {
         else if (line ~ /^# cancelled [0-9]+$/) f += substr(line, 13) + 0
         else if (line ~ /^# skipped [0-9]+$/) s = substr(line, 11) + 0
         else if (line ~ /^ *ok [0-9]+ - .* # SKIP/) {
-          name = line; sub(/^ *ok [0-9]+ - /, "", name)
+          name = line; sub(/^ *ok [0-9]+ - /, "", name); sub(/ # SKIP */, ": ", name)
           printf "skipped: %s\n", name
         }
       } while ((getline line < tap) > 0)
