@@ -115,7 +115,7 @@ apt_get() {
 
 # Progress of apt-get --download-only, from its "Get:N … [12.3 kB]" lines.
 apt_download_progress() {
-  awk -v total="$apt_download_total" '
+  awk -v total="$apt_download_total" -v total_bytes="$apt_download_bytes" '
     /^Get:/ && match($0, /\[[0-9.,]+ [kMG]?B\]$/) {
       split(substr($0, RSTART + 1, RLENGTH - 2), size, " ")
       gsub(",", "", size[1])
@@ -124,7 +124,7 @@ apt_download_progress() {
       ++files
     }
     END { printf "downloading: %d of %d packages, %.0f of %.0f MB\n", files, total,
-          bytes / 1e6, '"$apt_download_bytes"' / 1e6 }'
+          bytes / 1e6, total_bytes / 1e6 }'
 }
 
 # Progress of dpkg, from its "Unpacking" and "Setting up" lines.
@@ -166,9 +166,10 @@ install_packages() {
   apt_download_bytes="$(awk '/^'\''/ { sum += $3 } END { print sum + 0 }' <<<"$uris")"
   local disk
   disk="$(sed -nE 's/^After this operation, (.*) of additional disk space will be used\./\1/p' <<<"$plan")"
+  local wait_note=""
+  [ "${apt_package_count:-0}" -lt 50 ] || wait_note="; this takes a few minutes"
   say "installing ${apt_package_count:-the} Debian packages" \
-    "($((apt_download_bytes / 1000000)) MB to download${disk:+, $disk on disk});" \
-    "this takes a few minutes"
+    "($((apt_download_bytes / 1000000)) MB to download${disk:+, $disk on disk})$wait_note"
   run_logged "$log" apt_download_progress \
     apt_get install -y --no-install-recommends --download-only "$@" || return 1
   run_logged "$log" apt_install_progress apt_get install -y --no-install-recommends "$@" || return 1
