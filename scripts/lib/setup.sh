@@ -19,7 +19,7 @@ tapgrid_packages=(
 tapgrid_web_packages=(emscripten fonttools python3-brotli chromium)
 
 # What the browser tests add: iproute2 brings up the loopback interface of the network
-# namespace they run in. npm comes from Debian unless the machine has one (ensure_npm).
+# namespace they run in. npm comes from Debian unless the machine has one (browser_test_packages).
 tapgrid_browser_test_packages=(iproute2)
 
 # The oldest Node.js the browser tests run on: Debian 12's.
@@ -184,8 +184,10 @@ node_is_new_enough() {
       "$tapgrid_node_major" 2>/dev/null
 }
 
-# ensure_node: the machine's node when it is new enough, else Debian's.
-ensure_node() {
+# ensure_web_build_tools [PACKAGE…]: the browser build's packages (with those named, in the
+# same install) and node: the machine's when it is new enough, else Debian's. No npm.
+ensure_web_build_tools() {
+  ensure_packages "${tapgrid_web_packages[@]}" "$@" || return 1
   node_is_new_enough && return 0
   install_packages nodejs || return 1
   node_is_new_enough || {
@@ -194,15 +196,19 @@ ensure_node() {
   }
 }
 
-# ensure_npm: the machine's npm when there is one, else Debian's.
-ensure_npm() {
-  npm --version >/dev/null 2>&1 && return 0
-  install_packages npm
+# The packages the browser tests add, one a line: npm among them unless the machine has one
+# that runs.
+browser_test_packages() {
+  printf '%s\n' "${tapgrid_browser_test_packages[@]}"
+  npm --version >/dev/null 2>&1 || echo npm
 }
 
-# The browser build: the WebAssembly toolchain, fonts, a browser, and node (no npm).
-ensure_web_build_tools() {
-  ensure_packages "${tapgrid_web_packages[@]}" && ensure_node
+# ensure_web_test_tools: what the browser build and its tests need, in one install, and the
+# tests' npm packages.
+ensure_web_test_tools() {
+  local extra=()
+  mapfile -t extra < <(browser_test_packages)
+  ensure_web_build_tools "${extra[@]}" && ensure_web_node_modules
 }
 
 # configure_and_build PRESET [TARGET…]: configures with the CMake preset and builds the
@@ -233,7 +239,9 @@ build_progress() {
 # The browser tests' npm packages, as the lock file pins them. playwright-core brings no
 # browser of its own: the tests drive Debian's Chromium.
 ensure_web_node_modules() {
-  ensure_packages "${tapgrid_browser_test_packages[@]}" && ensure_npm || return 1
+  local extra=()
+  mapfile -t extra < <(browser_test_packages)
+  ensure_packages "${extra[@]}" || return 1
   local folder="$repo_root/web/tests"
   if ! node -e '
       const folder = process.argv[1];
