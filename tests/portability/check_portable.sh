@@ -51,7 +51,12 @@ else
     xargs -0 -n 4 -P "$(nproc)" "$compiler" "${flags[@]}" -fsyntax-only
 fi
 
-"$compiler" "${flags[@]}" -O1 -o "$work/routine_smoke" \
-  "$repo/tests/portability/routine_smoke.cpp" "$repo"/platform/*.cpp
+# The engine's objects compile in parallel, one a compiler run, before the link.
+mkdir "$work/objects"
+printf '%s\0' "$repo/tests/portability/routine_smoke.cpp" "$repo"/platform/*.cpp |
+  xargs -0 -I{} -P "$(nproc)" sh -c \
+    'source="$1" objects="$2"; shift 2; exec "$@" -O1 -c "$source" -o "$objects/$(basename "$source").o"' \
+    sh {} "$work/objects" "$compiler" "${flags[@]}"
+"$compiler" "${flags[@]}" -o "$work/routine_smoke" "$work"/objects/*.o
 "$work/routine_smoke"
 echo "portable"
