@@ -41,11 +41,22 @@ if [ -z "$compiler" ]; then
 fi
 flags=(-std=c++20 -stdlib=libc++ -DTAPGRID_COROUTINE_FALLBACK -Wall -Wextra -Werror -I "$repo")
 
-# Every shared source must compile; the engine is also linked and run.
-find "${shared_dirs[@]}" -name '*.cpp' -print0 | sort -z |
-  xargs -0 -n 4 -P "$(nproc)" "$compiler" "${flags[@]}" -fsyntax-only
+# Every shared source must compile; the engine is also linked and run. scripts/test skips
+# the compile pass: its browser build compiles the same sources with emscripten's clang 14
+# and libc++ anyway.
+if [ "${TAPGRID_PORTABLE_COMPILE:-1}" = 0 ]; then
+  echo "compile pass skipped (TAPGRID_PORTABLE_COMPILE=0): the browser build compiles these sources"
+else
+  find "${shared_dirs[@]}" -name '*.cpp' -print0 | sort -z |
+    xargs -0 -n 4 -P "$(nproc)" "$compiler" "${flags[@]}" -fsyntax-only
+fi
 
-"$compiler" "${flags[@]}" -O1 -o "$work/routine_smoke" \
-  "$repo/tests/portability/routine_smoke.cpp" "$repo"/platform/*.cpp
+# The engine's objects compile in parallel, one a compiler run, before the link.
+mkdir "$work/objects"
+printf '%s\0' "$repo/tests/portability/routine_smoke.cpp" "$repo"/platform/*.cpp |
+  xargs -0 -I{} -P "$(nproc)" sh -c \
+    'source="$1" objects="$2"; shift 2; exec "$@" -O1 -c "$source" -o "$objects/$(basename "$source").o"' \
+    sh {} "$work/objects" "$compiler" "${flags[@]}"
+"$compiler" "${flags[@]}" -o "$work/routine_smoke" "$work"/objects/*.o
 "$work/routine_smoke"
 echo "portable"

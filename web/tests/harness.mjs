@@ -35,7 +35,11 @@ export async function startBrowser() {
   const browser = await chromium.launch({
     executablePath: chromiumPath(),
     args: ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
-           "--disable-background-networking", "--disable-component-update", "--disable-sync"],
+           "--disable-background-networking", "--disable-component-update", "--disable-sync",
+           "--disable-domain-reliability", "--no-pings", "--safebrowsing-disable-auto-update",
+           // Chromium looks up no host name at all (its services, the page's links): the
+           // page is served from an address.
+           "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1"],
   });
   return {
     origin,
