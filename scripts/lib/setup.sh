@@ -16,6 +16,10 @@ tapgrid_packages=(
 # (WOFF2 needs brotli) and a browser to test in. Node.js and npm come with the machine.
 tapgrid_web_packages=(emscripten fonttools python3-brotli chromium)
 
+# scripts/package checks the .deb with lintian; scripts/bench times the peer collection.
+tapgrid_package_packages=(lintian)
+tapgrid_bench_packages=(sgt-puzzles)
+
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then
     "$@"
