@@ -10,6 +10,7 @@ tapgrid_packages=(
   libgtest-dev libbenchmark-dev
   clang-14 libc++-14-dev libc++abi-14-dev libclang-rt-14-dev
   xvfb xauth desktop-file-utils appstream time
+  dpkg-dev help2man
 )
 
 # What the browser build and its tests add: the WebAssembly toolchain, the font subsetter
