@@ -30,9 +30,10 @@
   }
 
   function loadFonts() {
+    const [regular, bold] = window.tapgridBuild.fonts;
     const faces = [
-      new FontFace(FONT, "url(fonts/sans.woff2)", { weight: "400" }),
-      new FontFace(FONT, "url(fonts/sans-bold.woff2)", { weight: "700" }),
+      new FontFace(FONT, `url(${regular})`, { weight: "400" }),
+      new FontFace(FONT, `url(${bold})`, { weight: "700" }),
     ];
     return Promise.all(faces.map((face) => face.load())).then((loaded) => {
       for (const face of loaded) document.fonts.add(face);
@@ -237,9 +238,19 @@
     fit();
   }
 
+  // The module compiled in the page's head, instantiated with the imports the runtime makes.
+  function instantiateWasm(imports, receive) {
+    window.tapgridBuild.module
+      .then((compiled) => WebAssembly.instantiate(compiled, imports)
+        .then((instance) => receive(instance, compiled)))
+      .catch(fail);
+    return {};
+  }
+
   fit();
   Promise.all([
     createTapgrid({
+      instantiateWasm,
       tapgridContext: context,
       tapgridMeasure: measure,
       tapgridFont: fontOf,
