@@ -265,6 +265,8 @@
   fit();
   readyCanvasWhenIdle();
   const fonts = loadFonts();
+  // Reported by fail() below, once the WebAssembly is in too.
+  fonts.catch(() => {});
   createTapgrid({
     // The preloaded file: the runtime compiles it while it streams in.
     locateFile: (path) => (path.endsWith(".wasm") ? buildFile("wasm") : path),
