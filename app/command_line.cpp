@@ -287,7 +287,8 @@ std::string helpText() {
          "  tap NAME, tapat X Y, key NAME, wait SECONDS, dump [NAME], scene, settings,\n"
          "  set KEY VALUE, screenshot FILE.png [WxH]\n"
          "\n"
-         "Exit status: 0 on success, 1 when a script command fails, 2 for a bad command line.\n";
+         "Exit status: 0 on success, 1 when a script command fails or no window can open\n"
+         "(no display), 2 for a bad command line.\n";
 }
 
 std::string versionText() {

@@ -10,6 +10,7 @@
 #include "app/command_line.h"
 #include "app/desktop_services.h"
 #include "app/screenshot.h"
+#include "app/sdl_handles.h"
 #include "app/session.h"
 #include "app/window_loop.h"
 #include "platform/message_text.h"
@@ -86,6 +87,12 @@ int takeScreenshot(const Options& options) {
 }
 
 int openWindow(const Options& options) {
+  // Over ssh or on a console SDL would fall back to drawing nowhere, and sit there.
+  if (!displayNamed()) {
+    return fail(noDisplayMessage("no display to open a window on (DISPLAY and WAYLAND_DISPLAY "
+                                 "are not set)"),
+                kFailed);
+  }
   DesktopServices services(std::cout, std::cerr);
   Session session(openSettingsStore(options, std::cerr), openSavedGamesStore(options, std::cerr),
                   services, options.seed);

@@ -25,6 +25,8 @@ using FontPtr = std::unique_ptr<TTF_Font, SdlDeleter>;
 
 // SDL with the given subsystems (0 for none: offscreen drawing needs no video) and
 // SDL_ttf, for the lifetime of the object. Everything made with them must go first.
+// SDL starts without the session bus and without a compose table: the program inhibits no
+// screensaver and reads keys, never composed text.
 class SdlLibraries {
  public:
   explicit SdlLibraries(Uint32 subsystems);
@@ -40,5 +42,13 @@ class SdlLibraries {
   bool ttf_ = false;
   std::string error_;
 };
+
+// Whether the environment names a display a window could open on: an X11 or Wayland one,
+// or a video driver the user chose.
+bool displayNamed();
+// Whether SDL's video runs on a driver that shows no window (offscreen, dummy).
+bool videoIsWindowless();
+// One line for a window that cannot be shown, naming what works without a display.
+std::string noDisplayMessage(const std::string& why);
 
 }  // namespace tapgrid

@@ -207,7 +207,14 @@ int runWindow(Engine& engine, const Options& options) {
   chooseRenderer();
   const SdlLibraries libraries(SDL_INIT_VIDEO);
   if (!libraries.ok()) {
-    std::cerr << "tapgrid: " << libraries.error() << std::endl;
+    std::cerr << "tapgrid: " << noDisplayMessage(libraries.error()) << std::endl;
+    return 1;
+  }
+  if (videoIsWindowless()) {
+    std::cerr << "tapgrid: "
+              << noDisplayMessage(std::string("the video driver \"") + SDL_GetCurrentVideoDriver() +
+                                  "\" shows no window")
+              << std::endl;
     return 1;
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;

@@ -12,11 +12,16 @@ tapgrid_packages=(
   libgtest-dev libbenchmark-dev
   clang-14 libc++-14-dev libc++abi-14-dev libclang-rt-14-dev
   xvfb xauth desktop-file-utils appstream time
+  dpkg-dev help2man
 )
 
 # What the browser build adds: the WebAssembly toolchain (it brings Node.js), the font
 # subsetter (WOFF2 needs brotli) and a browser to test in.
 tapgrid_web_packages=(emscripten fonttools python3-brotli chromium)
+
+# scripts/package checks the .deb with lintian; scripts/bench times the peer collection.
+tapgrid_package_packages=(lintian)
+tapgrid_bench_packages=(sgt-puzzles)
 
 # What the browser tests add: iproute2 brings up the loopback interface of the network
 # namespace they run in. npm comes from Debian unless the machine has one (browser_test_packages).

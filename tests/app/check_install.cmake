@@ -1,5 +1,6 @@
 # Installs the build into a scratch prefix and validates what lands there: the program,
-# the launchers (desktop-file-validate), the icons and the metainfo (appstreamcli).
+# the launchers (desktop-file-validate), the icons, the metainfo (appstreamcli), the manual
+# page and the copyright and changelog.
 # Inputs: BUILD_DIR, WORK_DIR, DESKTOP_FILE_VALIDATE, APPSTREAMCLI.
 file(REMOVE_RECURSE "${WORK_DIR}")
 set(prefix "${WORK_DIR}/prefix")
@@ -11,7 +12,10 @@ endif()
 
 set(app_id io.github.tapgrid.tapgrid)
 foreach(file IN ITEMS
-    bin/tapgrid
+    games/tapgrid
+    share/man/man6/tapgrid.6.gz
+    share/doc/tapgrid/copyright
+    share/doc/tapgrid/changelog.gz
     share/icons/hicolor/48x48/apps/${app_id}.png
     share/icons/hicolor/scalable/apps/${app_id}.svg
     share/metainfo/${app_id}.metainfo.xml

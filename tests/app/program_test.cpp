@@ -91,6 +91,34 @@ TEST(ProgramTest, BadCommandLinesSayWhatIsWrongInOneLine) {
   }
 }
 
+// Over ssh or on a console a window is refused at once, in one line that names what works
+// without a display, before any settings are touched; a driver that draws nowhere is no
+// display either.
+TEST(ProgramTest, WithoutADisplayAWindowIsRefusedInOneLine) {
+  const std::vector<std::pair<std::vector<std::string>, testing::Environment>> cases{
+      {{}, {}},
+      {{"--game", "sudoku", "--fullscreen"}, {}},
+      {{"--quit-after-first-frame"}, {{"SDL_VIDEODRIVER", "offscreen"}}},
+      {{}, {{"SDL_VIDEODRIVER", "dummy"}}},
+  };
+  for (const auto& [arguments, environment] : cases) {
+    const ScratchFolder scratch;
+    SCOPED_TRACE(environment.empty() ? "no display" : environment.begin()->second);
+    const ProgramRun run = runTapgrid(arguments, scratch, {}, environment);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+    const auto lines = linesOf(run.err);
+    ASSERT_EQ(lines.size(), 1u) << run.err;
+    EXPECT_EQ(lines[0].rfind("tapgrid: ", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find("--screenshot"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("--headless"), std::string::npos) << lines[0];
+    if (environment.empty()) {
+      EXPECT_NE(lines[0].find("DISPLAY"), std::string::npos) << lines[0];
+      EXPECT_FALSE(std::filesystem::exists(scratch.path() / "data" / "tapgrid"));
+    }
+  }
+}
+
 TEST(ProgramTest, ListsTheScenes) {
   const ScratchFolder scratch;
   const ProgramRun run = runTapgrid({"--list-scenes"}, scratch);

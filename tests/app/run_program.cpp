@@ -8,9 +8,12 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <csignal>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <thread>
 
 extern char** environ;
 
@@ -43,6 +46,18 @@ std::vector<char*> pointers(std::vector<std::string>& texts) {
   for (auto& text : texts) result.push_back(text.data());
   result.push_back(nullptr);
   return result;
+}
+
+// Ends a run that hangs (say, a window waiting for events nobody sends) instead of the suite.
+constexpr auto kPatience = std::chrono::seconds(60);
+
+bool waitAtMost(pid_t child, std::chrono::seconds patience, int& status) {
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (waitpid(child, &status, WNOHANG) == child) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return false;
 }
 
 }  // namespace
@@ -95,7 +110,11 @@ ProgramRun runTapgrid(const std::vector<std::string>& arguments, const ScratchFo
     return run;
   }
   int status = 0;
-  waitpid(child, &status, 0);
+  if (!waitAtMost(child, kPatience, status)) {
+    ADD_FAILURE() << "the program did not end within a minute";
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+  }
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   run.out = readFile(outFile);
   run.err = readFile(errFile);

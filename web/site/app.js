@@ -5,6 +5,7 @@
   "use strict";
 
   const FONT = "TapgridSans";
+  const BACKGROUND = "#1b1d21";
   const canvas = document.getElementById("game");
   const context = canvas.getContext("2d", { alpha: false });
   const measure = document.createElement("canvas").getContext("2d");
@@ -12,6 +13,8 @@
   const turnFullscreenButton = document.getElementById("turn-fullscreen");
   const coarsePointer = window.matchMedia("(pointer: coarse)");
   let app = null;
+  // No frame before the fonts are here: text measured in a stand-in font would stay so.
+  let fontsLoaded = false;
   let frameRequested = false;
   let timer = 0;
 
@@ -29,10 +32,15 @@
     document.body.classList.add("failed");
   }
 
+  // A file of this build, by the name the page gives it.
+  function buildFile(name) {
+    return document.querySelector(`link[data-file="${name}"]`).getAttribute("href");
+  }
+
   function loadFonts() {
     const faces = [
-      new FontFace(FONT, "url(fonts/sans.woff2)", { weight: "400" }),
-      new FontFace(FONT, "url(fonts/sans-bold.woff2)", { weight: "700" }),
+      new FontFace(FONT, `url(${buildFile("sans")})`, { weight: "400" }),
+      new FontFace(FONT, `url(${buildFile("sans-bold")})`, { weight: "700" }),
     ];
     return Promise.all(faces.map((face) => face.load())).then((loaded) => {
       for (const face of loaded) document.fonts.add(face);
@@ -42,7 +50,7 @@
   // ---- frames: requestAnimationFrame only while a change or a routine is pending ----
 
   function wake() {
-    if (!app || frameRequested) return;
+    if (!app || !fontsLoaded || frameRequested) return;
     if (timer) {
       clearTimeout(timer);
       timer = 0;
@@ -239,14 +247,38 @@
     fit();
   }
 
+  // A canvas gets its pixels at its first drawing, a good part of the first frame at a
+  // phone's size: while the page waits for the network, it gets them then instead.
+  function readyCanvasWhenIdle() {
+    if (!window.requestIdleCallback) return;
+    window.requestIdleCallback(() => {
+      if (app) return;
+      context.fillStyle = BACKGROUND;
+      context.fillRect(0, 0, canvas.width, canvas.height);
+    });
+  }
+
+  // The first frame at once, not at the next animation frame.
+  function firstFrame() {
+    fontsLoaded = true;
+    onFrame();
+  }
+
   fit();
-  Promise.all([
-    createTapgrid({
-      tapgridContext: context,
-      tapgridMeasure: measure,
-      tapgridFont: fontOf,
-      tapgridColor: colorOf,
-    }),
-    loadFonts(),
-  ]).then(([module]) => start(module), fail);
+  readyCanvasWhenIdle();
+  const fonts = loadFonts();
+  // Reported by fail() below, once the WebAssembly is in too.
+  fonts.catch(() => {});
+  createTapgrid({
+    // The preloaded file: the runtime compiles it while it streams in.
+    locateFile: (path) => (path.endsWith(".wasm") ? buildFile("wasm") : path),
+    tapgridContext: context,
+    tapgridMeasure: measure,
+    tapgridFont: fontOf,
+    tapgridColor: colorOf,
+  }).then((module) => {
+    // The scene is built while the fonts may still be on their way.
+    start(module);
+    return fonts;
+  }).then(firstFrame, fail);
 })();

@@ -1,15 +1,28 @@
 // Prints the page's figures, measured in Debian's Chromium on this machine: what a first
-// visit transfers (gzip), navigation to the first frame, CPU of an idle page, and how long
-// each scene takes to start in WebAssembly. Not a test: nothing here passes or fails.
+// visit transfers (gzip), navigation to the first frame (plain, on a phone's CPU, on a slow
+// link, and again with the service worker), CPU of an idle page, and how long each scene
+// takes to start in WebAssembly. Not a test: nothing here passes or fails.
 //   node measure.mjs [--screenshots FOLDER]   (scripts/web-bench builds first)
 import { readFile } from "node:fs/promises";
 import { mkdirSync } from "node:fs";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
-import { LANDSCAPE, PORTRAIT, SITE, openPage, phone, startBrowser } from "./harness.mjs";
+import { LANDSCAPE, PORTRAIT, SITE, openPage, phone, startBrowser, waitReady } from "./harness.mjs";
 
 const LOADS = 7;
 const IDLE_SECONDS = 10;
+// A mid-range phone: DevTools' CPU slow-down, and a slow 4G link (150 ms, 1.6 Mbit/s).
+const PHONE_CPU = 4;
+const SLOW_LINK = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 };
+const ANY_LINK = { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 };
+// Navigation to the first frame before the page streamed and cached per build, on this
+// machine (median of 7), and the goals.
+const PHONE_FIGURES = [
+  { name: "first visit", cpu: 1, link: ANY_LINK, before: 106, goal: null },
+  { name: `first visit, ${PHONE_CPU}x CPU`, cpu: PHONE_CPU, link: ANY_LINK, before: 347, goal: 300 },
+  { name: `first visit, ${PHONE_CPU}x CPU, slow 4G`, cpu: PHONE_CPU, link: SLOW_LINK, before: 1301, goal: 1000 },
+  { name: `repeat visit, ${PHONE_CPU}x CPU`, cpu: PHONE_CPU, link: ANY_LINK, repeat: true, before: 291, goal: 200 },
+];
 
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
@@ -53,6 +66,43 @@ async function firstFrameTimes(session) {
     await context.close();
   }
   return times;
+}
+
+// Loads the page under a CPU slow-down and a link, until its first frame.
+async function loadAsPhone(page, client, session, cpu, link) {
+  await client.send("Emulation.setCPUThrottlingRate", { rate: cpu });
+  await client.send("Network.enable");
+  await client.send("Network.emulateNetworkConditions", link);
+  await page.goto(`${session.origin}/`);
+  await waitReady(page);
+  return page.evaluate(() => performance.getEntriesByName("tapgrid-first-frame")[0].startTime);
+}
+
+// A repeat visit comes after a plain one has left the service worker in charge.
+async function phoneFirstFrame(session, figure) {
+  const context = await phone(session);
+  try {
+    const page = await context.newPage();
+    const client = await context.newCDPSession(page);
+    if (figure.repeat) {
+      await loadAsPhone(page, client, session, 1, ANY_LINK);
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
+                                 { timeout: 10000 });
+    }
+    return await loadAsPhone(page, client, session, figure.cpu, figure.link);
+  } finally {
+    await context.close();
+  }
+}
+
+async function phoneFigures(session) {
+  const rows = [];
+  for (const figure of PHONE_FIGURES) {
+    const times = [];
+    for (let i = 0; i < LOADS; i += 1) times.push(await phoneFirstFrame(session, figure));
+    rows.push({ ...figure, measured: median(times) });
+  }
+  return rows;
 }
 
 async function idleCpu(session) {
@@ -124,6 +174,11 @@ try {
   const times = await firstFrameTimes(session);
   console.log(`Navigation to first frame (${LOADS} cold loads, ${LANDSCAPE.width}x${LANDSCAPE.height} at scale 3): ` +
               `median ${ms(median(times))}, min ${ms(Math.min(...times))}, max ${ms(Math.max(...times))}`);
+  console.log(`Navigation to first frame as a phone (median of ${LOADS}), before -> now:`);
+  for (const row of await phoneFigures(session)) {
+    const goal = row.goal === null ? "" : `   goal <= ${row.goal} ms, ${row.measured <= row.goal ? "ok" : "over"}`;
+    console.log(`  ${row.name.padEnd(34)} ${ms(row.before).padStart(10)} -> ${ms(row.measured).padStart(10)}${goal}`);
+  }
   const idle = await idleCpu(session);
   console.log(`Main-thread CPU of an idle play scene over ${IDLE_SECONDS} s: ${ms(idle.seconds * 1000)} ` +
               `(${((idle.seconds / IDLE_SECONDS) * 100).toFixed(2)} %)`);

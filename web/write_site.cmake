@@ -1,0 +1,50 @@
+# Publishes a build of the page into SITE (cmake -P): the files that change with the code
+# get their content's hash in their names, index.html and the service worker are written
+# to name them, and the copies of earlier builds go. A page therefore never loads the
+# files of two builds, and no cache can hand it an old file under a current name.
+# -DSTAGE= (the build's files, unnamed) -DSITE= -DSOURCE= (web/site) -DFIXED= (files copied
+# as they are, relative to SITE, already there)
+set(versioned tapgrid.js tapgrid.wasm app.js fonts/sans.woff2 fonts/sans-bold.woff2)
+
+set(hashes "")
+set(cached "")
+foreach(file IN LISTS versioned)
+  file(SHA256 "${STAGE}/${file}" hash)
+  string(SUBSTRING "${hash}" 0 12 short)
+  string(APPEND hashes "${hash}")
+  get_filename_component(folder "${file}" DIRECTORY)
+  get_filename_component(stem "${file}" NAME_WE)
+  get_filename_component(extension "${file}" LAST_EXT)
+  if(folder)
+    set(folder "${folder}/")
+  endif()
+  set(published "${folder}${stem}.${short}${extension}")
+  # Earlier builds' copies, and the unnamed ones of builds before names carried hashes.
+  file(GLOB stale "${SITE}/${folder}${stem}${extension}" "${SITE}/${folder}${stem}.*${extension}")
+  list(REMOVE_ITEM stale "${SITE}/${published}")
+  if(stale)
+    file(REMOVE ${stale})
+  endif()
+  if(NOT EXISTS "${SITE}/${published}")
+    file(COPY_FILE "${STAGE}/${file}" "${SITE}/${published}")
+  endif()
+  string(MAKE_C_IDENTIFIER "${stem}${extension}" key)
+  string(TOUPPER "${key}" key)
+  set(TAPGRID_FILE_${key} "${published}")
+  string(APPEND cached "  \"./${published}\",\n")
+endforeach()
+foreach(file IN LISTS FIXED)
+  file(SHA256 "${SITE}/${file}" hash)
+  string(APPEND hashes "${hash}")
+  string(APPEND cached "  \"./${file}\",\n")
+endforeach()
+
+string(SHA256 version "${hashes}")
+string(SUBSTRING "${version}" 0 16 TAPGRID_VERSION)
+set(TAPGRID_CACHED_FILES "${cached}")
+# The page before the service worker that names it: the worker's version covers the page.
+configure_file("${SOURCE}/index.html" "${SITE}/index.html" @ONLY)
+file(SHA256 "${SITE}/index.html" page_hash)
+string(SHA256 version "${hashes}${page_hash}")
+string(SUBSTRING "${version}" 0 16 TAPGRID_CACHE_VERSION)
+configure_file("${SOURCE}/sw.js.in" "${SITE}/sw.js" @ONLY)
