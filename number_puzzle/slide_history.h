@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "framework/history.h"
@@ -12,9 +13,15 @@
 
 namespace tapgrid::number_puzzle {
 
-// The saved game's board codec: the tile order, refused unless it is a board of the
-// level's size that the slides can reach.
-BoardCodec<TileGrid> tileCodec();
+// The saved form of a history: the first board whole (encodeTiles), every later one as the
+// step its hole took from the board before, "U", "D", "L" or "R". Each board is one slide
+// from the one before, so this is all of it, and a long 9 x 9 game stays a few kilobytes,
+// cheap to write after every move.
+SavedGame savedGameOf(std::int32_t level, std::int32_t moves, const History<TileGrid>& history);
+// The history a saved game holds, or nullopt unless its first board is a reachable board of
+// `boardSize` (decodeTiles), every step keeps the hole on the board, and the history holds
+// together (History::restore).
+std::optional<History<TileGrid>> historyOf(const SavedGame& game, std::int32_t boardSize);
 
 // What the framework's PlayHistory keeps, with the puzzle's own count: a new deal empties
 // the history but the move count runs on, since it counts from the scene's start, Reset
@@ -41,13 +48,14 @@ class SlideHistory {
   // first slide.
   void deal(TileGrid fresh);
   // A solved board, or a level change: no game to continue. The history stays for the scene.
-  void drop() const { saved_.drop(); }
+  void drop() const { games_.drop(gameId_); }
 
  private:
   void countMove();
-  void save() const { saved_.save(level_, moves_, history_); }
+  void save() const { games_.save(gameId_, savedGameOf(level_, moves_, history_)); }
 
-  SavedBoard<TileGrid> saved_;
+  SavedGames games_;
+  std::string gameId_;
   History<TileGrid> history_;
   std::int32_t level_;
   std::int32_t moves_ = 0;

@@ -10,6 +10,7 @@
 #include "np_fixture.h"
 #include "number_puzzle/np_manager.h"
 #include "number_puzzle/np_progress.h"
+#include "number_puzzle/slide_history.h"
 
 namespace tapgrid::number_puzzle {
 namespace {
@@ -31,19 +32,48 @@ class NumberPuzzlePlayCoreTest : public testing::NumberPuzzleTest {
   void slideSome(int times) {
     for (int k = 0; k < times; ++k) tapTile(slidable());
   }
-  // The saved text a history makes, for comparing with the store.
-  static std::string savedTextOf(int level, int moves, std::size_t at,
-                                 const std::vector<TileGrid>& boards) {
-    SavedGame game{level, moves, {}, at};
-    for (const TileGrid& board : boards) game.boards.push_back(encodeTiles(board));
-    return encodeSavedGame(game);
-  }
   // Solves the 3 x 3 board from where it stands, tap by tap.
   void solve() {
     for (const MyPosTuple& tile : solutionTaps(values())) tapTile(tile);
     ASSERT_TRUE(verifySolution(values()));
   }
 };
+
+TEST(NumberPuzzleSavedForm, TheDealWholeThenEachHoleStep) {
+  constexpr std::int32_t _ = -1;
+  std::optional<History<TileGrid>> history =
+      History<TileGrid>::restore({{{1, 2, 3}, {4, 5, 6}, {7, 8, _}},
+                                  {{1, 2, 3}, {4, 5, _}, {7, 8, 6}},
+                                  {{1, 2, 3}, {4, _, 5}, {7, 8, 6}},
+                                  {{1, 2, 3}, {4, 8, 5}, {7, _, 6}},
+                                  {{1, 2, 3}, {4, 8, 5}, {7, 6, _}}},
+                                 3);
+  ASSERT_TRUE(history.has_value());
+  const SavedGame game = savedGameOf(0, 7, *history);
+  EXPECT_EQ(game, (SavedGame{0, 7, {"1 2 3/4 5 6/7 8 0", "U", "L", "D", "R"}, 3}));
+  const std::optional<History<TileGrid>> back = historyOf(game, 3);
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(back->boards(), history->boards());
+  EXPECT_EQ(back->position(), 3u);
+  EXPECT_FALSE(historyOf(game, 4).has_value()) << "another size";
+}
+
+TEST(NumberPuzzleSavedForm, ALongWalkOnTheLargestBoardReadsBackAsItself) {
+  RandomSource random(5u);
+  History<TileGrid> history(fillValue(9, random));
+  while (history.boards().size() < kMaxHistoryBoards) {
+    const MyPosTuple tile(random.range(0, 9), random.range(0, 9));
+    if (std::optional<TileGrid> next = slideTile(history.current(), tile)) history.record(*next);
+  }
+  history.undo();
+  const SavedGame game = savedGameOf(6, 1234, history);
+  const std::optional<SavedGame> parsed = decodeSavedGame(encodeSavedGame(game));
+  ASSERT_TRUE(parsed.has_value());
+  const std::optional<History<TileGrid>> back = historyOf(*parsed, 9);
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(back->boards(), history.boards());
+  EXPECT_EQ(back->position(), history.position());
+}
 
 TEST_F(NumberPuzzlePlayCoreTest, ThreeUndosAndThreeRedosWalkTheBoardsAndCountAMoveEach) {
   startPlay(1);  // 4 x 4
@@ -152,12 +182,11 @@ TEST_F(NumberPuzzlePlayCoreTest, PicturesStayThroughUndoAndAStepIntoOrderShowsSu
 TEST_F(NumberPuzzlePlayCoreTest, EveryMoveIsSavedApartFromTheSettings) {
   startPlay(1);
   EXPECT_FALSE(hasSavedGame()) << "a fresh deal is no game in progress";
-  std::vector<TileGrid> boards{values()};
-  slideSome(2);
-  boards.push_back(manager().history()->boards()[1]);
-  boards.push_back(values());
+  const TileGrid deal = values();
+  slideSome(2);  // the hole goes up twice
   tapButton("Button_Undo");
-  EXPECT_EQ(savedText(), savedTextOf(1, 3, 1, boards));
+  EXPECT_EQ(savedText(), "tapgrid-game 1\nlevel 1\nmoves 3\nat 1\nboard " + encodeTiles(deal) +
+                             "\nboard U\nboard U");
   EXPECT_EQ(settings.entries().size(), 1u) << "only the level is a setting";
   tapButton("Button_Verify");
   EXPECT_TRUE(hasSavedGame()) << "a failed verify is not the end of the game";
@@ -175,7 +204,8 @@ TEST_F(NumberPuzzlePlayCoreTest, ResetDealsAFreshGameButTheCountRunsOn) {
   EXPECT_EQ(label("Label_Moves"), "Total Moves : 4");
 
   tapTile(slidable());
-  EXPECT_EQ(savedText(), savedTextOf(0, 5, 1, {deal, values()}));
+  EXPECT_EQ(savedText(),
+            "tapgrid-game 1\nlevel 0\nmoves 5\nat 1\nboard " + encodeTiles(deal) + "\nboard U");
   tapButton("Button_Home");
   tapButton("Button_Continue");
   EXPECT_EQ(label("Label_Moves"), "Total Moves : 5");
@@ -274,7 +304,9 @@ TEST_F(NumberPuzzlePlayCoreTest, ContinueIsOnlyForTheStoredLevel) {
 }
 
 TEST_F(NumberPuzzlePlayCoreTest, ASavedGameThatDoesNotFitIsSetAsideAndADealStarts) {
-  const std::string head = "tapgrid-game 1\nlevel 0\nmoves 1\nat 1\nboard 1 2 3/4 5 6/7 0 8\n";
+  // The deal, then one line for each later board: the step its hole took.
+  const std::string deal = "tapgrid-game 1\nlevel 0\nmoves 1\nat 0\nboard ";
+  const std::string steps = "tapgrid-game 1\nlevel 0\nmoves 1\nat 1\nboard 1 2 3/4 5 6/7 0 8\n";
   struct Case {
     const char* what;
     std::string text;
@@ -282,14 +314,17 @@ TEST_F(NumberPuzzlePlayCoreTest, ASavedGameThatDoesNotFitIsSetAsideAndADealStart
   const Case cases[] = {
       {"junk", "\x01\xff not a game"},
       {"another level", "tapgrid-game 1\nlevel 5\nmoves 1\nat 0\nboard 1 2 3/4 5 6/7 0 8"},
-      {"a 4 x 4 board at 3 x 3", head + "board 1 2 3 4/5 6 7 8/9 10 11 12/13 14 0 15"},
-      {"a short row", head + "board 1 2 3/4 5 6/7 0"},
-      {"a tile twice", head + "board 1 2 3/4 5 6/7 7 0"},
-      {"no hole", head + "board 1 2 3/4 5 6/7 8 9"},
-      {"a tile off the board", head + "board 1 2 3/4 5 6/7 0 12"},
-      {"two tiles swapped: never reached", head + "board 2 1 3/4 5 6/7 0 8"},
-      {"a sign", head + "board 1 2 3/4 5 6/7 0 +8"},
-      {"a trailing space", head + "board 1 2 3/4 5 6/7 0 8 "},
+      {"a 4 x 4 board at 3 x 3", deal + "1 2 3 4/5 6 7 8/9 10 11 12/13 14 0 15"},
+      {"a short row", deal + "1 2 3/4 5 6/7 0"},
+      {"a tile twice", deal + "1 2 3/4 5 6/7 7 0"},
+      {"no hole", deal + "1 2 3/4 5 6/7 8 9"},
+      {"a tile off the board", deal + "1 2 3/4 5 6/7 0 12"},
+      {"two tiles swapped: never reached", deal + "2 1 3/4 5 6/7 0 8"},
+      {"a sign", deal + "1 2 3/4 5 6/7 0 +8"},
+      {"a trailing space", deal + "1 2 3/4 5 6/7 0 8 "},
+      {"a step off the board", steps + "board D"},
+      {"an unknown step", steps + "board X"},
+      {"a whole board for a step", steps + "board 1 2 3/4 0 6/7 5 8"},
       {"the position off the boards",
        "tapgrid-game 1\nlevel 0\nmoves 1\nat 3\nboard 1 2 3/4 5 6/7 0 8"},
   };
@@ -312,7 +347,7 @@ TEST_F(NumberPuzzlePlayCoreTest, ASavedGameThatDoesNotFitIsSetAsideAndADealStart
 TEST_F(NumberPuzzlePlayCoreTest, AHandEditedCountAtTheTopStaysThere) {
   savedGames.setText(kGameId,
                      "tapgrid-game 1\nlevel 0\nmoves 2147483647\nat 1\nboard 1 2 3/4 5 6/7 8 0\n"
-                     "board 1 2 3/4 5 0/7 8 6");
+                     "board U");
   startPlay(0);
   EXPECT_EQ(label("Label_Moves"), "Total Moves : 2147483647");
   tapButton("Button_Undo");
