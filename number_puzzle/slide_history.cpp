@@ -32,10 +32,9 @@ std::optional<MyPosTuple> holeOf(const TileGrid& board) {
   return std::nullopt;
 }
 
-// The step from one board's hole to the next's; the history only ever holds single slides.
-std::string stepBetween(const TileGrid& before, const TileGrid& after) {
-  const std::optional<MyPosTuple> from = holeOf(before);
-  const std::optional<MyPosTuple> to = holeOf(after);
+// The step from one hole to the next; the history only ever holds single slides.
+const char* stepBetween(const std::optional<MyPosTuple>& from,
+                        const std::optional<MyPosTuple>& to) {
   for (const Step& step : kSteps) {
     if (from && to && to->x() == from->x() + step.rows && to->y() == from->y() + step.columns) {
       return step.name;
@@ -63,8 +62,11 @@ SavedGame savedGameOf(std::int32_t level, std::int32_t moves, const History<Tile
   SavedGame game{level, moves, {}, history.position()};
   game.boards.reserve(boards.size());
   game.boards.push_back(encodeTiles(boards.front()));
+  std::optional<MyPosTuple> from = holeOf(boards.front());
   for (std::size_t k = 1; k < boards.size(); ++k) {
-    game.boards.push_back(stepBetween(boards[k - 1], boards[k]));
+    std::optional<MyPosTuple> to = holeOf(boards[k]);
+    game.boards.emplace_back(stepBetween(from, to));
+    from = std::move(to);
   }
   return game;
 }
