@@ -161,12 +161,14 @@ void buildLanding(Scene& scene) {
   buildLandingScreen(scene, screen);
 }
 
-constexpr std::array<const char*, 7> kRules{{
+constexpr std::array<const char*, 9> kRules{{
     "Put the tiles in order, 1, 2, 3 \u2026 row by row, the gap last.",
     "Tap a tile next to the gap and it slides into the gap.",
     "One tile a tap: up, down, left or right, never diagonally.",
     "Every board can be solved; a solved board shows at once.",
     "Verify checks the board; Reset deals again, the count goes on.",
+    "Undo and Redo step through your slides, each a move: u or Ctrl+Z, Ctrl+Y.",
+    "Home keeps the game: Continue picks it up, Play deals afresh.",
     "Next and Prev change the board, from 3\u00d73 up to 9\u00d79.",
     "The level shown is the board's size less three: 3\u00d73 is level 0.",
 }};
