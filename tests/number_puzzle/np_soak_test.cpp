@@ -64,6 +64,48 @@ TEST_F(NumberPuzzleSoakTest, RandomTapsNeverBreakTheBoardRules) {
   EXPECT_GT(slides, 200);
 }
 
+TEST_F(NumberPuzzleSoakTest, UndoRedoAndContinueInAnyOrderKeepTheRules) {
+  RandomSource chooser(4242u);
+  startPlay(1);
+  int steps = 0;  // undos and redos that changed the board
+  for (int event = 0; event < 2500; ++event) {
+    SCOPED_TRACE("event " + std::to_string(event));
+    if (engine.sceneName() == kLandingScene) {
+      // Back to the game: Continue when there is one to continue, else Play.
+      const bool resume = engine.scene()->find("Button_Continue") != nullptr;
+      tapAnywhereOn(resume && chooser.range(0, 4) != 0 ? "Button_Continue" : "Button_Play");
+      engine.advance(0.3);
+      ASSERT_EQ(engine.sceneName(), kPlayScene);
+      expectRulesHold("the way back");
+      continue;
+    }
+    const int pick = chooser.range(0, 100);
+    std::string what;
+    if (pick < 50) {
+      what = cellName(slidable());
+    } else if (pick < 70) {
+      what = "Button_Undo";
+    } else if (pick < 88) {
+      what = "Button_Redo";
+    } else if (pick < 92) {
+      what = "Button_Verify";
+    } else if (pick < 95) {
+      what = "Button_Reset";
+    } else {
+      what = "Button_Home";
+    }
+    const TileGrid before = values();
+    tapAnywhereOn(what);
+    engine.advance(0.3 * chooser.range(0, 8) / 7.0);
+    expectRulesHold(what);
+    engine.advance(0.3);
+    if (engine.sceneName() != kPlayScene) continue;
+    expectRulesHold("the wait after " + what);
+    if (what.find("Button_") == 0 && what != "Button_Reset" && values() != before) ++steps;
+  }
+  EXPECT_GT(steps, 200);
+}
+
 TEST(NumberPuzzleRulesCheck, ReportsEachBrokenRuleOfTheValues) {
   constexpr std::int32_t _ = -1;
   const TileGrid deal{{1, 2, 3}, {4, 5, 6}, {7, _, 8}};
