@@ -1,11 +1,21 @@
 // Sliding-puzzle figures at 9 x 9: a deal, one move with its solved test, the start of the
-// play scene, and a tile tap through the engine.
+// play scene, a tile tap through the engine, undo and redo, and the game in progress saved
+// after a move (its size and its atomic write) with a history near the longest kept.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "framework/history.h"
+#include "framework/saved_games.h"
 #include "number_puzzle/np_main_grid.h"
+#include "number_puzzle/np_manager.h"
 #include "number_puzzle/np_rules.h"
 #include "number_puzzle/scenes.h"
+#include "number_puzzle/slide_history.h"
 #include "platform/engine.h"
+#include "platform/file_settings_store.h"
 #include "platform/services.h"
 
 namespace {
@@ -14,17 +24,49 @@ using namespace tapgrid;
 using namespace tapgrid::number_puzzle;
 
 constexpr int kLargestLevel = 6;  // 9 x 9
+// One board short of the longest history kept, so that one more slide is still a growth.
+constexpr std::size_t kLongHistory = kMaxHistoryBoards - 1;
+
+const MyPosTuple kAbove(7, 8);
+const MyPosTuple kCorner(8, 8);
 
 struct PuzzleEngine {
-  PuzzleEngine() {
+  explicit PuzzleEngine(SettingsStore* store = nullptr)
+      : savedGames(store != nullptr ? *store : memorySaved) {
     registerModule(engine, gameModule());
     settings.setInt("Np_Level", kLargestLevel);
   }
+  NP_Manager& manager() const {
+    return *engine.scene()->find("Manager")->getComponent<NP_Manager>();
+  }
   MemorySettingsStore settings;
+  MemorySettingsStore memorySaved;
+  SettingsStore& savedGames;
   QuietServices services;
   RandomSource random{1u};
-  Engine engine{settings, services, random};
+  Engine engine{settings, savedGames, services, random};
 };
+
+// Slides through the manager, the tile above the hole down and back up, until the history
+// holds `boards` boards. The 9 x 9 deal is far from solved, so no slide ends the game.
+void playHistory(PuzzleEngine& run, std::size_t boards) {
+  run.engine.start(kPlayScene);
+  NP_Manager& manager = run.manager();
+  while (manager.history()->boards().size() < boards) {
+    const bool holeInCorner = manager.board()[8][8] < 0;
+    manager.gridElementCLicked(holeInCorner ? kAbove : kCorner);
+  }
+}
+
+// A scratch folder for the file store: TAPGRID_BENCH_DIR when set (a real disk), else
+// /dev/shm (tmpfs).
+std::filesystem::path benchFolder() {
+  const char* folder = std::getenv("TAPGRID_BENCH_DIR");
+  const std::filesystem::path dir =
+      std::filesystem::path(folder != nullptr ? folder : "/dev/shm") / "tapgrid-bench-numpuz";
+  std::filesystem::create_directories(dir);
+  return dir;
+}
 
 void BM_Deal9x9(benchmark::State& state) {
   RandomSource random(1u);
@@ -37,11 +79,9 @@ BENCHMARK(BM_Deal9x9);
 void BM_Move9x9WithSolvedTest(benchmark::State& state) {
   RandomSource random(1u);
   TileGrid grid = fillValue(9, random);
-  const MyPosTuple above(7, 8);
-  const MyPosTuple corner(8, 8);
   bool down = true;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(isValidMove(grid, down ? above : corner));
+    benchmark::DoNotOptimize(isValidMove(grid, down ? kAbove : kCorner));
     benchmark::DoNotOptimize(verifySolution(grid));
     down = !down;
   }
@@ -57,7 +97,21 @@ void BM_StartNumPuz9x9(benchmark::State& state) {
 }
 BENCHMARK(BM_StartNumPuz9x9);
 
-// A finger on the tile above the hole, through hit test, press animation and move.
+// The start of the play scene that continues the longest 9 x 9 game: its 999 boards read
+// back and each checked to be a reachable board of the level.
+void BM_StartNumPuz9x9Continuing(benchmark::State& state) {
+  PuzzleEngine run;
+  playHistory(run, kLongHistory);
+  for (auto _ : state) {
+    run.engine.start(kPlayScene);
+    benchmark::DoNotOptimize(run.engine.scene());
+  }
+  state.counters["boards"] = static_cast<double>(run.manager().history()->boards().size());
+}
+BENCHMARK(BM_StartNumPuz9x9Continuing)->Unit(benchmark::kMillisecond);
+
+// A finger on the tile above the hole, through hit test, press animation and move, with the
+// history it builds up saved after every move, to memory.
 void BM_TileTap9x9(benchmark::State& state) {
   PuzzleEngine run;
   run.engine.start(kPlayScene);
@@ -72,5 +126,102 @@ void BM_TileTap9x9(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TileTap9x9);
+
+// Undo and redo through the manager, each a history step, two cells shown anew, the move
+// label, the solved test and the saved game written to memory: on a short history (20
+// boards) and on the longest (999), where the save dominates.
+void BM_UndoRedoStep9x9(benchmark::State& state) {
+  PuzzleEngine run;
+  playHistory(run, static_cast<std::size_t>(state.range(0)));
+  NP_Manager& manager = run.manager();
+  for (auto _ : state) {
+    manager.undo();
+    manager.redo();
+  }
+  state.counters["per_step_us"] =
+      benchmark::Counter(2.0 * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["saved_bytes"] = static_cast<double>(run.savedGames.getText(kGameId, "").size());
+}
+BENCHMARK(BM_UndoRedoStep9x9)
+    ->Arg(20)
+    ->Arg(static_cast<int>(kLongHistory))
+    ->Unit(benchmark::kMicrosecond);
+
+// The same steps on the plain values alone: the history's index step, the board copy kept
+// to show the change, and the solved test.
+void BM_UndoRedoValues9x9(benchmark::State& state) {
+  RandomSource random(1u);
+  History<TileGrid> history(fillValue(9, random));
+  for (int k = 0; k < 20; ++k) {
+    history.record(*slideTile(history.current(), k % 2 == 0 ? kAbove : kCorner));
+  }
+  for (auto _ : state) {
+    TileGrid before = history.current();
+    history.undo();
+    benchmark::DoNotOptimize(verifySolution(history.current()));
+    before = history.current();
+    history.redo();
+    benchmark::DoNotOptimize(verifySolution(history.current()));
+    benchmark::DoNotOptimize(before);
+  }
+}
+BENCHMARK(BM_UndoRedoValues9x9);
+
+// The text of the longest 9 x 9 game: the deal encoded, every later board as its hole's
+// step, and the saved-game text built, which is what each move costs before the write.
+void BM_EncodeLongGame9x9(benchmark::State& state) {
+  PuzzleEngine run;
+  playHistory(run, kLongHistory);
+  const History<TileGrid>& history = *run.manager().history();
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const std::string text = encodeSavedGame(savedGameOf(kLargestLevel, 1000, history));
+    bytes = text.size();
+    benchmark::DoNotOptimize(text.data());
+  }
+  state.counters["saved_bytes"] = static_cast<double>(bytes);
+  state.counters["bytes_per_board"] =
+      static_cast<double>(bytes) / static_cast<double>(history.boards().size());
+}
+BENCHMARK(BM_EncodeLongGame9x9)->Unit(benchmark::kMicrosecond);
+
+// The saved text of the longest 9 x 9 game written through the desktop's crash-safe file
+// store, two texts by turns so that every write is a change: the write alone.
+void BM_SaveLongGameToFile9x9(benchmark::State& state) {
+  const std::filesystem::path dir = benchFolder();
+  FileSettingsStore store(dir / "games-in-progress", [](const std::string&) {});
+  PuzzleEngine source;
+  playHistory(source, kLongHistory);
+  const std::string text = source.savedGames.getText(kGameId, "");
+  int flip = 0;
+  for (auto _ : state) store.setText(kGameId, (flip++ % 2 == 0) ? text : text + " ");
+  state.counters["saved_bytes"] = static_cast<double>(text.size());
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_SaveLongGameToFile9x9)->Unit(benchmark::kMicrosecond);
+
+// A slide through the manager with the game saved in the file store, as a desktop run
+// saves it: the move, the encoding of the whole history and the atomic write, at the
+// longest history kept (each slide drops the oldest board, so the size stays).
+void BM_SlideSavedToFile9x9(benchmark::State& state) {
+  const std::filesystem::path dir = benchFolder();
+  {
+    FileSettingsStore store(dir / "games-in-progress", [](const std::string&) {});
+    PuzzleEngine run(&store);
+    playHistory(run, static_cast<std::size_t>(state.range(0)));
+    NP_Manager& manager = run.manager();
+    for (auto _ : state) {
+      const bool holeInCorner = manager.board()[8][8] < 0;
+      manager.gridElementCLicked(holeInCorner ? kAbove : kCorner);
+    }
+    state.counters["boards"] = static_cast<double>(manager.history()->boards().size());
+    state.counters["saved_bytes"] = static_cast<double>(store.getText(kGameId, "").size());
+  }
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_SlideSavedToFile9x9)
+    ->Arg(static_cast<int>(kMaxHistoryBoards))
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

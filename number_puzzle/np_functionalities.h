@@ -1,4 +1,4 @@
-// The sliding puzzle's function buttons: home, next, previous, verify and reset.
+// The sliding puzzle's function buttons: home, next, previous, verify, reset, undo and redo.
 #pragma once
 
 #include "framework/manager_lookup.h"
@@ -7,7 +7,15 @@ namespace tapgrid::number_puzzle {
 
 class NP_Manager;
 
-enum class NP_GameGunctionalities { Home = 0, Next = 1, Previos = 2, Verify = 3, Reset = 4 };
+enum class NP_GameGunctionalities {
+  Home = 0,
+  Next = 1,
+  Previos = 2,
+  Verify = 3,
+  Reset = 4,
+  Undo = 5,
+  Redo = 6,
+};
 
 inline constexpr PressStyle kButtonPress{-0.07f, 0.1f, 0.1f};
 

@@ -2,27 +2,27 @@
 #include "number_puzzle/np_grid_element.h"
 
 #include "number_puzzle/np_constants.h"
+#include "number_puzzle/np_main_grid.h"
 #include "number_puzzle/np_manager.h"
 #include "platform/visuals.h"
 
 namespace tapgrid::number_puzzle {
 
 void NP_GridElement::setMyValue(std::int32_t temp) {
-  myVal = temp;
-  setMySymbol();
-}
-
-void NP_GridElement::setMySymbol() {
-  const bool hole = myVal == NP_Constants::emptyGridValue;
+  const bool hole = temp == NP_Constants::emptyGridValue;
   if (auto* label = myChild != nullptr ? myChild->getComponent<TextLabel>() : nullptr) {
     TextStyle style = label->style();
     style.color = Rgb{0xff, 0xff, 0xff};
     label->setStyle(style);
-    label->setText(hole ? std::string() : std::to_string(myVal));
+    label->setText(hole ? std::string() : std::to_string(temp));
   }
   const std::string& material = hole ? looks_.hole : looks_.tile;
   auto* slot = gameObject().getComponent<MaterialSlot>();
   if (slot != nullptr && !material.empty()) slot->setMaterial(material);
+}
+
+std::int32_t NP_GridElement::getMyValue() const {
+  return mainGrid != nullptr ? mainGrid->valueAt(myPos) : NP_Constants::emptyGridValue;
 }
 
 void NP_GridElement::pressAction() {

@@ -1,4 +1,4 @@
-// One cell of the sliding puzzle: the value it shows, its position, and its tap.
+// One cell of the sliding puzzle: it shows the board's value for its position, and taps.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 
 namespace tapgrid::number_puzzle {
 
+class NP_MainGrid;
 class NP_Manager;
 
 inline constexpr PressStyle kTilePress{-0.07f, 0.07f, 0.07f};
@@ -20,28 +21,33 @@ struct NP_CellLooks {
 };
 
 // Every tap animates, the hole's and a stuck tile's too; the controller decides whether
-// anything moves, from the board as it is when the press ends.
+// anything moves, from the board as it is when the press ends. The cell keeps no value of
+// its own: the board's value is read through `mainGrid`, so the two can never differ.
 class NP_GridElement final : public ManagedTappable<NP_Manager> {
  public:
   explicit NP_GridElement(NP_CellLooks looks = {})
       : ManagedTappable(kTilePress), looks_(std::move(looks)) {}
 
+  // Shows `temp`: white digits for a tile, no text for the hole, the material following
+  // the value. The board calls it with its own value; a cell without a board (the
+  // number-fill scaffold's) only ever shows the hole.
   void setMyValue(std::int32_t temp);
   void resetElement(std::int32_t temp) { setMyValue(temp); }
-  // White digits for a tile, no text for the hole; the cell's material follows the value.
-  void setMySymbol();
+  // Shows the value the cell stands for.
+  void setMySymbol() { setMyValue(getMyValue()); }
 
-  std::int32_t getMyValue() const { return myVal; }
+  // The board's value at this cell; the hole without a board.
+  std::int32_t getMyValue() const;
   const MyPosTuple& getMyPos() const { return myPos; }
   void setMyPos(const MyPosTuple& temp) { myPos = temp; }
   void setGameManager(GameObject* temp) { gameManager = temp; }
 
-  GameObject* myChild = nullptr;  // the label with the number
+  GameObject* myChild = nullptr;          // the label with the number
+  const NP_MainGrid* mainGrid = nullptr;  // the board this cell shows, if any
 
  private:
   void pressAction() override;
 
-  std::int32_t myVal = -1;
   MyPosTuple myPos{0, 0};
   NP_CellLooks looks_;
 };

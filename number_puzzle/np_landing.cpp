@@ -2,6 +2,7 @@
 #include "number_puzzle/np_landing.h"
 
 #include "framework/more_games.h"
+#include "framework/saved_games.h"
 #include "number_puzzle/scenes.h"
 #include "platform/game_context.h"
 
@@ -10,6 +11,8 @@ namespace tapgrid::number_puzzle {
 void NP_LandingFunctionalities::ButtonCLicked(NP_LandingFunctionalitiesEnum btnType) {
   switch (btnType) {
     case NP_LandingFunctionalitiesEnum::play:
+      // Play deals afresh; Continue is the way back to the game in progress.
+      SavedGames(context()).drop(kGameId);
       context().loadScene(kPlayScene);
       return;
     case NP_LandingFunctionalitiesEnum::howToPlay:

@@ -1,9 +1,8 @@
-// The sliding-puzzle board.
+// The sliding-puzzle board view.
 #include "number_puzzle/np_main_grid.h"
 
 #include "framework/grid_layout.h"
 #include "number_puzzle/np_constants.h"
-#include "platform/game_context.h"
 
 namespace tapgrid::number_puzzle {
 
@@ -12,7 +11,6 @@ void NP_MainGrid::createNpGrid(int boardSize) {
     for (NP_GridElement* cell : row) scene().destroy(cell->gameObject());
   }
   myGridElementArr.clear();
-  values = emptyTileGrid(boardSize);
   bool complete = true;
   layoutGrid(scene(), gridElement, gameObject(), boardSize, NP_Constants::bounds,
              NP_Constants::gridSpace, 0.0f, [&](GameObject& object, const MyPosTuple& pos) {
@@ -24,55 +22,38 @@ void NP_MainGrid::createNpGrid(int boardSize) {
                }
                myGridElementArr.back().push_back(cell);
                cell->setGameManager(gameManager);
+               cell->mainGrid = this;
                cell->setMyValue(NP_Constants::emptyGridValue);
                cell->setMyPos(pos);
                nameCell(*cell, pos);
              });
-  // A template without the cell view leaves nothing to show the values: no board.
-  if (!complete) {
-    myGridElementArr.clear();
-    values.clear();
+  if (!complete) myGridElementArr.clear();
+}
+
+void NP_MainGrid::showBoard(const TileGrid& board) {
+  for (std::size_t i = 0; i < board.size() && i < myGridElementArr.size(); ++i) {
+    for (std::size_t j = 0; j < board[i].size(); ++j) showCell(i, j, board[i][j]);
   }
 }
 
-void NP_MainGrid::fillValue(int /*boardSize*/) {
-  if (builtSize() == 0) return;
-  values = number_puzzle::fillValue(builtSize(), context().random());
-  showAll();
-}
-
-std::optional<MyPosTuple> NP_MainGrid::isValidMove(const MyPosTuple& pos, int /*boardSize*/) {
-  const std::optional<MyPosTuple> target = emptyNeighbour(values, pos);
-  if (target) {
-    swapValues(pos, *target);
-    ++slides;
-  }
-  return target;
-}
-
-void NP_MainGrid::swapValues(const MyPosTuple& pos1, const MyPosTuple& pos2) {
-  number_puzzle::swapValues(values, pos1, pos2);
-  if (!isOnBoard(values, pos1) || !isOnBoard(values, pos2)) return;
-  showCell(pos1);
-  showCell(pos2);
-}
-
-bool NP_MainGrid::verifySolution(int /*boardSize*/) const {
-  return number_puzzle::verifySolution(values);
-}
-
-void NP_MainGrid::showCell(const MyPosTuple& pos) {
-  const auto row = static_cast<std::size_t>(pos.x());
-  const auto column = static_cast<std::size_t>(pos.y());
-  myGridElementArr[row][column]->setMyValue(values[row][column]);
-}
-
-void NP_MainGrid::showAll() {
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    for (std::size_t j = 0; j < values[i].size(); ++j) {
-      showCell(MyPosTuple(static_cast<std::int32_t>(i), static_cast<std::int32_t>(j)));
+void NP_MainGrid::showChanges(const TileGrid& before, const TileGrid& after) {
+  for (std::size_t i = 0; i < after.size() && i < myGridElementArr.size(); ++i) {
+    for (std::size_t j = 0; j < after[i].size(); ++j) {
+      const bool same = i < before.size() && j < before[i].size() && before[i][j] == after[i][j];
+      if (!same) showCell(i, j, after[i][j]);
     }
   }
+}
+
+std::int32_t NP_MainGrid::valueAt(const MyPosTuple& pos) const {
+  if (!board_) return NP_Constants::emptyGridValue;
+  const TileGrid& board = board_();
+  if (!isOnBoard(board, pos)) return NP_Constants::emptyGridValue;
+  return board[static_cast<std::size_t>(pos.x())][static_cast<std::size_t>(pos.y())];
+}
+
+void NP_MainGrid::showCell(std::size_t row, std::size_t column, std::int32_t value) {
+  if (column < myGridElementArr[row].size()) myGridElementArr[row][column]->setMyValue(value);
 }
 
 }  // namespace tapgrid::number_puzzle

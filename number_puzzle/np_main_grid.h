@@ -1,9 +1,9 @@
-// The sliding-puzzle board: owns the values, lays out the cells that show them, deals,
-// applies the move rule and tests for the solved order.
+// The sliding-puzzle board view: lays out the cells once and shows the board value it is
+// given. The value itself, its moves and their count belong to the play controller.
 #pragma once
 
 #include <cstdint>
-#include <optional>
+#include <functional>
 #include <vector>
 
 #include "framework/my_pos_tuple.h"
@@ -16,36 +16,32 @@ namespace tapgrid::number_puzzle {
 
 class NP_MainGrid final : public Component {
  public:
-  // N x N empty cells, copies of `gridElement`, where the layout rule puts them.
+  // N x N cells showing the hole, copies of `gridElement`, where the layout rule puts them.
+  // A template without the cell view makes no board.
   void createNpGrid(int boardSize);
-  // A new deal into the cells made by createNpGrid.
-  void fillValue(int boardSize);
-  // Slides the tile at `pos` into an empty neighbour; where it went, or none.
-  std::optional<MyPosTuple> isValidMove(const MyPosTuple& pos, int boardSize);
-  void swapValues(const MyPosTuple& pos1, const MyPosTuple& pos2);
-  bool verifySolution(int boardSize) const;
+  // Where the cells read the value they stand for: the controller's current board.
+  void setBoard(std::function<const TileGrid&()> board) { board_ = std::move(board); }
+  // Every cell shows `board`, as after a deal or a restored game.
+  void showBoard(const TileGrid& board);
+  // Only the cells that differ between the two boards are shown anew: a slide, an undo or
+  // a redo touches two.
+  void showChanges(const TileGrid& before, const TileGrid& after);
+  // The current board's value at `pos`; the hole off the board or without a board.
+  std::int32_t valueAt(const MyPosTuple& pos) const;
 
   void setGameManager(GameObject* temp) { gameManager = temp; }
   const std::vector<std::vector<NP_GridElement*>>& getMyGridElementArr() const {
     return myGridElementArr;
   }
-  const TileGrid& getValues() const { return values; }
-  // Slides made on this board since it was built; a new deal keeps the count, as the
-  // move count does.
-  std::int32_t slidesMade() const { return slides; }
 
   Template gridElement;  // the cell view, set by the scene
 
  private:
-  // The board's size is the one it was built with; the callers' size argument is the same.
-  int builtSize() const { return static_cast<int>(values.size()); }
-  void showCell(const MyPosTuple& pos);
-  void showAll();
+  void showCell(std::size_t row, std::size_t column, std::int32_t value);
 
   std::vector<std::vector<NP_GridElement*>> myGridElementArr;  // [row][column]
   GameObject* gameManager = nullptr;
-  TileGrid values;
-  std::int32_t slides = 0;
+  std::function<const TileGrid&()> board_;
 };
 
 }  // namespace tapgrid::number_puzzle

@@ -2,6 +2,7 @@
 #include "number_puzzle/np_manager.h"
 
 #include "framework/manager_lookup.h"
+#include "framework/wiring.h"
 #include "number_puzzle/np_progress.h"
 #include "number_puzzle/scenes.h"
 #include "platform/game_context.h"
@@ -9,26 +10,66 @@
 namespace tapgrid::number_puzzle {
 
 void NP_Manager::start() {
-  boardSize = NP_Progress::getBoardSize(context().settings());
-  mainGridComponent = componentOf<NP_MainGrid>(np_MainGrid);
-  if (mainGridComponent != nullptr) {
-    mainGridComponent->setGameManager(&gameObject());
-    mainGridComponent->createNpGrid(boardSize);
+  findParts();
+  if (!parts_) return;
+  SettingsStore& settings = context().settings();
+  boardSize = NP_Progress::getBoardSize(settings);
+  parts_->board.setGameManager(&gameObject());
+  parts_->board.setBoard([this]() -> const TileGrid& { return board(); });
+  parts_->board.createNpGrid(boardSize);
+  play_.emplace(context(), kGameId, NP_Progress::getLevel(settings),
+                fillValue(boardSize, context().random()));
+  play_->continueSaved();
+  parts_->board.showBoard(play_->current());
+  resultView->setActive(false);
+  showLabels();
+}
+
+void NP_Manager::findParts() {
+  auto* grid = componentOf<NP_MainGrid>(np_MainGrid);
+  auto* info = componentOf<NP_GameInfo>(gameInfo);
+  auto* message = componentOf<NP_MessageView>(resultView);
+  if (!partsWired(context(), "NP_Manager",
+                  {{"np_MainGrid", grid}, {"gameInfo", info}, {"resultView", message}})) {
+    return;
   }
-  resetLevel();
+  parts_.emplace(Parts{*grid, *info, *message});
 }
 
 void NP_Manager::gridElementCLicked(const MyPosTuple& myPos) {
-  if (mainGridComponent == nullptr) return;
-  if (!mainGridComponent->isValidMove(myPos, boardSize)) return;
-  totalMoves += 1;
-  if (NP_GameInfo* info = infoPanel()) info->setMoves(totalMoves);
-  if (mainGridComponent->verifySolution(boardSize)) {
-    if (NP_MessageView* view = message()) view->setSuccessImage();
+  if (!parts_) return;
+  std::optional<TileGrid> next = slideTile(play_->current(), myPos);
+  if (!next) return;
+  const TileGrid before = play_->current();
+  play_->play(std::move(*next));
+  showStep(before);
+}
+
+void NP_Manager::undo() {
+  if (!parts_) return;
+  const TileGrid before = play_->current();
+  if (play_->undo()) showStep(before);
+}
+
+void NP_Manager::redo() {
+  if (!parts_) return;
+  const TileGrid before = play_->current();
+  if (play_->redo()) showStep(before);
+}
+
+void NP_Manager::showStep(const TileGrid& before) {
+  parts_->board.showChanges(before, play_->current());
+  parts_->info.setMoves(play_->moves());
+  // Whichever step brings the tiles into order shows success at once; a step away leaves
+  // the picture as it is, as a slide does.
+  if (verifySolution(play_->current())) {
+    parts_->message.setSuccessImage();
+    play_->drop();
   }
 }
 
 void NP_Manager::ButtonCLicked(NP_GameGunctionalities btnType) {
+  if (!parts_) return;
   switch (btnType) {
     case NP_GameGunctionalities::Home:
       loadHome();
@@ -45,26 +86,30 @@ void NP_Manager::ButtonCLicked(NP_GameGunctionalities btnType) {
     case NP_GameGunctionalities::Reset:
       resetLevel();
       return;
+    case NP_GameGunctionalities::Undo:
+      undo();
+      return;
+    case NP_GameGunctionalities::Redo:
+      redo();
+      return;
   }
 }
 
 void NP_Manager::resetLevel() {
-  if (mainGridComponent != nullptr) mainGridComponent->fillValue(boardSize);
-  if (resultView != nullptr) resultView->setActive(false);
-  if (NP_GameInfo* info = infoPanel()) {
-    info->setLevel(NP_Progress::getLevel(context().settings()));
-    info->setMoves(totalMoves);
-  }
+  if (!parts_) return;
+  play_->deal(fillValue(boardSize, context().random()));
+  parts_->board.showBoard(play_->current());
+  resultView->setActive(false);
+  showLabels();
 }
 
 void NP_Manager::verify() {
-  NP_MessageView* view = message();
-  if (view == nullptr) return;
-  const bool solved = mainGridComponent != nullptr && mainGridComponent->verifySolution(boardSize);
-  if (solved) {
-    view->setSuccessImage();
+  if (!parts_) return;
+  if (verifySolution(play_->current())) {
+    parts_->message.setSuccessImage();
+    play_->drop();
   } else {
-    view->setFailureImage();
+    parts_->message.setFailureImage();
   }
 }
 
@@ -80,15 +125,19 @@ void NP_Manager::loadHome() {
   context().loadScene(kLandingScene);
 }
 
-NP_GameInfo* NP_Manager::infoPanel() const {
-  return componentOf<NP_GameInfo>(gameInfo);
+const TileGrid& NP_Manager::board() const {
+  static const TileGrid noBoard;
+  return play_ ? play_->current() : noBoard;
 }
 
-NP_MessageView* NP_Manager::message() const {
-  return componentOf<NP_MessageView>(resultView);
+void NP_Manager::showLabels() {
+  parts_->info.setLevel(NP_Progress::getLevel(context().settings()));
+  parts_->info.setMoves(play_->moves());
 }
 
 void NP_Manager::changeLevel(std::int32_t stored) {
+  if (!parts_) return;
+  play_->drop();
   NP_Progress::saveLevel(context().settings(), stored);
   context().loadScene(kPlayScene);
 }

@@ -6,30 +6,41 @@
 namespace tapgrid::number_puzzle {
 
 namespace {
-constexpr std::int32_t kSmallestBoard = 3;
+
+LevelProgress progressIn(SettingsStore& settings) {
+  return LevelProgress(settings, NP_Constants::npGameCurrentLevel, npLevels());
+}
+
 }  // namespace
 
-std::int32_t NP_Progress::getLevel(const SettingsStore& settings) {
-  const std::int32_t stored = settings.getInt(NP_Constants::npGameCurrentLevel, 0);
-  const std::int32_t remainder = stored % getTotalLevels();
-  return remainder < 0 ? remainder + getTotalLevels() : remainder;
+const LevelPolicy& npLevels() {
+  static const LevelPolicy policy = [] {
+    LevelPolicy levels = remainderLevels(NP_Progress::getTotalLevels());
+    // The level read is 0 .. 6, so one past it cannot overflow.
+    levels.next = [](std::int32_t level) { return level + 1; };
+    return levels;
+  }();
+  return policy;
+}
+
+std::int32_t NP_Progress::getLevel(SettingsStore& settings) {
+  return progressIn(settings).level();
 }
 
 void NP_Progress::saveLevel(SettingsStore& settings, std::int32_t value) {
-  settings.setInt(NP_Constants::npGameCurrentLevel, value);
+  progressIn(settings).store(value);
 }
 
-std::int32_t NP_Progress::getBoardSize(const SettingsStore& settings) {
-  return getLevel(settings) + kSmallestBoard;
+std::int32_t NP_Progress::getBoardSize(SettingsStore& settings) {
+  return boardSizeOf(getLevel(settings));
 }
 
-std::int32_t NP_Progress::nextLevelToStore(const SettingsStore& settings) {
-  return getLevel(settings) + 1;
+std::int32_t NP_Progress::nextLevelToStore(SettingsStore& settings) {
+  return progressIn(settings).nextValue();
 }
 
-std::int32_t NP_Progress::previousLevelToStore(const SettingsStore& settings) {
-  const std::int32_t previous = getLevel(settings) - 1;
-  return previous < 0 ? getTotalLevels() - 1 : previous;
+std::int32_t NP_Progress::previousLevelToStore(SettingsStore& settings) {
+  return progressIn(settings).previousValue();
 }
 
 }  // namespace tapgrid::number_puzzle

@@ -2,6 +2,7 @@
 #include "number_puzzle/np_rules.h"
 
 #include <array>
+#include <cstdlib>
 #include <utility>
 
 #include "number_puzzle/np_constants.h"
@@ -77,6 +78,34 @@ TileGrid drawInReadingOrder(int boardSize, RandomSource& random) {
   return grid;
 }
 
+void appendNumber(std::string& text, std::int32_t value) {
+  if (value >= 10) appendNumber(text, value / 10);
+  text += static_cast<char>('0' + value % 10);
+}
+
+// Splits at `separator`; an empty text is one empty piece.
+std::vector<std::string_view> split(std::string_view text, char separator) {
+  std::vector<std::string_view> pieces;
+  for (std::size_t begin = 0;;) {
+    const std::size_t end = text.find(separator, begin);
+    pieces.push_back(text.substr(begin, end == std::string_view::npos ? end : end - begin));
+    if (end == std::string_view::npos) return pieces;
+    begin = end + 1;
+  }
+}
+
+// A number as encodeTiles writes it: plain digits, no sign, no leading zero, at most four
+// digits (no board has a tile that large, and no overflow can happen).
+std::optional<std::int32_t> tileNumber(std::string_view text) {
+  if (text.empty() || text.size() > 4 || (text.size() > 1 && text[0] == '0')) return std::nullopt;
+  std::int32_t value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
 }  // namespace
 
 TileGrid emptyTileGrid(int boardSize) {
@@ -119,6 +148,36 @@ std::optional<MyPosTuple> isValidMove(TileGrid& grid, const MyPosTuple& pos) {
   return target;
 }
 
+std::optional<TileGrid> slideTile(const TileGrid& board, const MyPosTuple& pos) {
+  const std::optional<MyPosTuple> target = emptyNeighbour(board, pos);
+  if (!target) return std::nullopt;
+  TileGrid next = board;
+  swapValues(next, pos, *target);
+  return next;
+}
+
+bool isOneSlideApart(const TileGrid& board, const TileGrid& next) {
+  if (next.size() != board.size()) return false;
+  std::vector<MyPosTuple> changed;
+  for (std::size_t i = 0; i < board.size(); ++i) {
+    if (board[i].size() != next[i].size()) return false;
+    for (std::size_t j = 0; j < board[i].size(); ++j) {
+      if (board[i][j] == next[i][j]) continue;
+      if (changed.size() == 2) return false;
+      changed.emplace_back(static_cast<std::int32_t>(i), static_cast<std::int32_t>(j));
+    }
+  }
+  if (changed.size() != 2) return false;
+  const MyPosTuple& a = changed[0];
+  const MyPosTuple& b = changed[1];
+  const std::int64_t distance =
+      std::abs(std::int64_t{a.x()} - b.x()) + std::abs(std::int64_t{a.y()} - b.y());
+  const bool exchanged =
+      valueAt(board, a) == valueAt(next, b) && valueAt(board, b) == valueAt(next, a);
+  const bool withTheHole = valueAt(board, a) == kHole || valueAt(board, b) == kHole;
+  return distance == 1 && exchanged && withTheHole;
+}
+
 void swapValues(TileGrid& grid, const MyPosTuple& pos1, const MyPosTuple& pos2) {
   if (!isOnBoard(grid, pos1) || !isOnBoard(grid, pos2)) return;
   const std::int32_t first = valueAt(grid, pos1);
@@ -158,6 +217,38 @@ bool isSolvable(const TileGrid& grid) {
   std::int64_t parity = inversionCount(grid);
   if (n % 2 == 0) parity += static_cast<std::int64_t>(n - 1 - holeRow(grid));
   return parity % 2 == 0;
+}
+
+std::string encodeTiles(const TileGrid& board) {
+  std::string text;
+  text.reserve(board.size() * board.size() * 3);
+  for (std::size_t i = 0; i < board.size(); ++i) {
+    if (i > 0) text += '/';
+    for (std::size_t j = 0; j < board[i].size(); ++j) {
+      if (j > 0) text += ' ';
+      appendNumber(text, board[i][j] == kHole ? 0 : board[i][j]);
+    }
+  }
+  return text;
+}
+
+std::optional<TileGrid> decodeTiles(std::string_view text, int boardSize) {
+  if (boardSize < 1) return std::nullopt;
+  const auto n = static_cast<std::size_t>(boardSize);
+  const std::vector<std::string_view> rows = split(text, '/');
+  if (rows.size() != n) return std::nullopt;
+  TileGrid board = emptyTileGrid(boardSize);
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::vector<std::string_view> tiles = split(rows[i], ' ');
+    if (tiles.size() != n) return std::nullopt;
+    for (std::size_t j = 0; j < n; ++j) {
+      const std::optional<std::int32_t> tile = tileNumber(tiles[j]);
+      if (!tile) return std::nullopt;
+      board[i][j] = *tile == 0 ? kHole : *tile;
+    }
+  }
+  if (!isSolvable(board)) return std::nullopt;
+  return board;
 }
 
 }  // namespace tapgrid::number_puzzle

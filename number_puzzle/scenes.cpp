@@ -5,6 +5,9 @@
 #include <string>
 #include <utility>
 
+#include "framework/key_shortcuts.h"
+#include "framework/saved_games.h"
+#include "framework/scene_button.h"
 #include "framework/scene_kit.h"
 #include "framework/screens.h"
 #include "number_puzzle/np_constants.h"
@@ -23,7 +26,6 @@ namespace tapgrid::number_puzzle {
 
 namespace {
 
-constexpr const char* kGameId = "number-puzzle";
 constexpr Rgb kAccent{0x0e, 0x7c, 0x74};
 constexpr Rgb kWhite{0xff, 0xff, 0xff};
 constexpr float kCellCorner = 0.12f;
@@ -81,13 +83,17 @@ SideColumn sideColumn() {
   column.title = "Number Puzzle";
   column.labels = {{"Label_Level", "Level : 0"}, {"Label_Moves", "Total Moves : 0"}};
   column.labelColumns = 1;
+  // Three a row, so that the seven keep their height in the narrow column.
   column.buttons = {
       functionButton("Button_Verify", "Verify", NP_GameGunctionalities::Verify, true),
+      undoButton(behaviour<NP_Functionalities>(NP_GameGunctionalities::Undo)),
+      redoButton(behaviour<NP_Functionalities>(NP_GameGunctionalities::Redo)),
       functionButton("Button_Reset", "Reset", NP_GameGunctionalities::Reset),
       functionButton("Button_Previous", "Prev", NP_GameGunctionalities::Previos),
       functionButton("Button_Next", "Next", NP_GameGunctionalities::Next),
       functionButton("Button_Home", "Home", NP_GameGunctionalities::Home),
   };
+  column.buttonColumns = 3;
   column.successCaption = "Solved!";
   column.failureCaption = "Not yet.";
   column.messageView = [](GameObject& object) -> MessageView& {
@@ -109,6 +115,7 @@ void buildPlay(Scene& scene) {
   info.totalMoves = column.labels[1];
   controller.gameInfo = column.infoPanel;
   controller.resultView = column.messageView;
+  manager.addComponent<KeyShortcuts>().undoRedoKeys(*column.buttons[1], *column.buttons[2]);
 }
 
 // ---- Landing and how-to-play scenes ----
@@ -147,15 +154,21 @@ void buildLanding(Scene& scene) {
       {"Button_MoreGames", "More games", false,
        behaviour<NP_LandingFunctionalities>(Option::moreGames)},
   };
+  const std::int32_t level = NP_Progress::getLevel(scene.context().settings());
+  if (SavedGames(scene.context()).hasGameAt(kGameId, level)) {
+    screen.continueButton = continueButton(behaviour<SceneButton>(kLandingPress, kPlayScene));
+  }
   buildLandingScreen(scene, screen);
 }
 
-constexpr std::array<const char*, 7> kRules{{
+constexpr std::array<const char*, 9> kRules{{
     "Put the tiles in order, 1, 2, 3 \u2026 row by row, the gap last.",
     "Tap a tile next to the gap and it slides into the gap.",
     "One tile a tap: up, down, left or right, never diagonally.",
     "Every board can be solved; a solved board shows at once.",
     "Verify checks the board; Reset deals again, the count goes on.",
+    "Undo and Redo step through your slides, each a move: u or Ctrl+Z, Ctrl+Y.",
+    "Home keeps the game: Continue picks it up, Play deals afresh.",
     "Next and Prev change the board, from 3\u00d73 up to 9\u00d79.",
     "The level shown is the board's size less three: 3\u00d73 is level 0.",
 }};

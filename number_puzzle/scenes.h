@@ -7,6 +7,9 @@
 
 namespace tapgrid::number_puzzle {
 
+// The game's id: in the collection, and the key of its game in progress.
+inline constexpr const char* kGameId = "number-puzzle";
+
 inline constexpr const char* kLandingScene = "NumPuz_Landing";
 inline constexpr const char* kHowToPlayScene = "NP_HowToPlay";
 inline constexpr const char* kPlayScene = "NumPuz";

@@ -40,9 +40,7 @@ class NumberPuzzleTest : public tapgrid::testing::GameFixture {
   void tapButton(const std::string& name) { tapAndWait(name, kButtonTime); }
 
   NP_Manager& manager() const { return *object("Manager").getComponent<NP_Manager>(); }
-  const TileGrid& values() const {
-    return object("Board").getComponent<NP_MainGrid>()->getValues();
-  }
+  const TileGrid& values() const { return manager().board(); }
   std::string material(const std::string& name) const {
     return object(name).getComponent<MaterialSlot>()->material();
   }

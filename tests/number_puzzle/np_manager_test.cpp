@@ -184,8 +184,8 @@ TEST_F(NumberPuzzleManagerTest, TheSameSeedDealsTheSameBoards) {
   Engine other(otherSettings, otherServices, sameSeed);
   ASSERT_TRUE(registerAllScenes(other).empty());
   ASSERT_TRUE(other.start(kPlayScene));
-  const auto* grid = other.scene()->find("Board")->getComponent<NP_MainGrid>();
-  EXPECT_EQ(grid->getValues(), first);
+  const auto* controller = other.scene()->find("Manager")->getComponent<NP_Manager>();
+  EXPECT_EQ(controller->board(), first);
 }
 
 TEST_F(NumberPuzzleManagerTest, LevelButtonsStoreTheNextLevelAndStartAFreshCount) {

@@ -247,5 +247,109 @@ TEST(NumberPuzzleSolvedTest, OnlyTheOrderedBoardWithTheHoleBottomRightIsSolved) 
   for (const Case& c : cases) EXPECT_EQ(verifySolution(c.board), c.solved) << c.what;
 }
 
+TEST(NumberPuzzleMoveRule, ASlideIsTheNextBoardAndLeavesTheOneItCameFrom) {
+  const TileGrid board{{1, 2, 3}, {4, 5, 6}, {7, _, 8}};
+  const std::optional<TileGrid> next = slideTile(board, MyPosTuple(1, 1));
+  ASSERT_TRUE(next.has_value());
+  EXPECT_EQ(*next, (TileGrid{{1, 2, 3}, {4, _, 6}, {7, 5, 8}}));
+  EXPECT_EQ(board, (TileGrid{{1, 2, 3}, {4, 5, 6}, {7, _, 8}}));
+  EXPECT_FALSE(slideTile(board, MyPosTuple(0, 0)).has_value());
+  EXPECT_FALSE(slideTile(board, MyPosTuple(2, 1)).has_value()) << "the hole";
+}
+
+TEST(NumberPuzzleMoveRule, OneSlideApartIsTwoNeighboursExchangedWithTheHole) {
+  const TileGrid board{{1, 2, 3}, {4, 5, 6}, {7, _, 8}};
+  struct Case {
+    const char* what;
+    TileGrid next;
+    bool oneSlide;
+  };
+  const Case cases[] = {
+      {"the tile above slid down", {{1, 2, 3}, {4, _, 6}, {7, 5, 8}}, true},
+      {"the tile right slid left", {{1, 2, 3}, {4, 5, 6}, {7, 8, _}}, true},
+      {"unchanged", board, false},
+      {"two slides", {{1, 2, 3}, {_, 4, 6}, {7, 5, 8}}, false},
+      {"the tile on the left slid right", {{1, 2, 3}, {4, 5, 6}, {_, 7, 8}}, true},
+      {"a tile jumped two cells", {{1, _, 3}, {4, 5, 6}, {7, 2, 8}}, false},
+      {"the hole moved diagonally", {{1, 2, 3}, {_, 5, 6}, {7, 4, 8}}, false},
+      {"two tiles exchanged", {{2, 1, 3}, {4, 5, 6}, {7, _, 8}}, false},
+      {"a tile changed its number", {{1, 2, 3}, {4, 5, 6}, {7, _, 9}}, false},
+      {"another size", {{1, 2}, {3, _}}, false},
+      {"a short row", {{1, 2, 3}, {4, 5}, {7, _, 8}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(isOneSlideApart(board, c.next), c.oneSlide);
+    EXPECT_EQ(isOneSlideApart(c.next, board), c.oneSlide);
+  }
+}
+
+TEST(NumberPuzzleBoardText, RowsOfTilesWithTheHoleAsZero) {
+  EXPECT_EQ(encodeTiles(TileGrid{{1, 2, 3}, {4, 5, 6}, {7, 8, _}}), "1 2 3/4 5 6/7 8 0");
+  EXPECT_EQ(encodeTiles(TileGrid{{12, 1, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 2}, {13, 14, _, 15}}),
+            "12 1 3 4/5 6 7 8/9 10 11 2/13 14 0 15");
+  EXPECT_EQ(encodeTiles(TileGrid{}), "");
+}
+
+TEST(NumberPuzzleBoardText, EveryDealOfEverySizeReadsBackAsItself) {
+  for (int n = 3; n <= 9; ++n) {
+    SCOPED_TRACE("N " + std::to_string(n));
+    RandomSource random(static_cast<std::uint32_t>(n));
+    TileGrid board = fillValue(n, random);
+    for (int slides = 0; slides < 40; ++slides) {
+      const std::optional<TileGrid> decoded = decodeTiles(encodeTiles(board), n);
+      ASSERT_TRUE(decoded.has_value()) << encodeTiles(board);
+      EXPECT_EQ(*decoded, board);
+      // Walk the hole about, so that it is read back in other places too.
+      for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) {
+          if (random.range(0, 3) != 0) continue;
+          if (std::optional<TileGrid> next = slideTile(board, MyPosTuple(i, j))) board = *next;
+        }
+      }
+    }
+  }
+}
+
+TEST(NumberPuzzleBoardText, ATextThatIsNotAReachableBoardOfTheSizeIsRefused) {
+  struct Case {
+    const char* what;
+    std::string text;
+    int boardSize;
+  };
+  const Case cases[] = {
+      {"empty", "", 3},
+      {"another size", "1 2 3/4 5 6/7 8 0", 4},
+      {"a row short", "1 2 3/4 5 6", 3},
+      {"a row too many", "1 2 3/4 5 6/7 8 0/", 3},
+      {"a tile short", "1 2 3/4 5 6/7 0", 3},
+      {"a tile too many", "1 2 3/4 5 6/7 8 0 9", 3},
+      {"two spaces", "1 2 3/4 5  6/7 8 0", 3},
+      {"a trailing space", "1 2 3/4 5 6/7 8 0 ", 3},
+      {"a line break", "1 2 3/4 5 6/7 8 0\n", 3},
+      {"a tile twice", "1 2 3/4 5 6/7 7 0", 3},
+      {"two holes", "1 2 3/4 5 6/7 0 0", 3},
+      {"no hole", "1 2 3/4 5 6/7 8 9", 3},
+      {"a tile too large", "1 2 3/4 5 6/7 8 10", 3},
+      {"a negative tile", "1 2 3/4 5 6/7 -1 0", 3},
+      {"a sign", "1 2 3/4 5 6/7 +8 0", 3},
+      {"a leading zero", "1 2 3/4 5 6/7 08 0", 3},
+      {"a huge number", "1 2 3/4 5 6/7 99999999999 0", 3},
+      {"letters", "1 2 3/4 5 6/7 eight 0", 3},
+      {"two tiles swapped, never reachable", "1 2 3/4 5 6/8 7 0", 3},
+      {"4 x 4, the hole a row off for its order", "1 2 3 4/5 6 7 8/0 9 10 11/12 13 14 15", 4},
+      {"4 x 4 unreachable", "1 2 3 4/5 6 7 8/9 10 11 12/13 15 14 0", 4},
+      {"no board", "0", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_FALSE(decodeTiles(c.text, c.boardSize).has_value());
+  }
+  EXPECT_EQ(decodeTiles("1 2 3/4 5 6/7 0 8", 3), (TileGrid{{1, 2, 3}, {4, 5, 6}, {7, _, 8}}));
+  EXPECT_EQ(decodeTiles("1 2 3/4 5 6/7 8 0", 3), (TileGrid{{1, 2, 3}, {4, 5, 6}, {7, 8, _}}))
+      << "a solved board is one the player may have reached";
+  EXPECT_EQ(decodeTiles("1 2 3 4/5 6 7 8/9 10 11 12/13 14 0 15", 4).has_value(), true);
+}
+
 }  // namespace
 }  // namespace tapgrid::number_puzzle

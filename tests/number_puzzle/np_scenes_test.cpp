@@ -58,9 +58,10 @@ TEST_F(NumberPuzzleScenesTest, CellsStandWhereTheLayoutRulePutsThem) {
 
 TEST_F(NumberPuzzleScenesTest, ThePlaySceneCarriesEveryNamedObject) {
   startPlay();
-  for (const char* name : {"Board", "Manager", "Label_Level", "Label_Moves", "Button_Home",
-                           "Button_Next", "Button_Previous", "Button_Verify", "Button_Reset",
-                           "MessageView", "SuccessImage", "FailureImage"}) {
+  for (const char* name :
+       {"Board", "Manager", "Label_Level", "Label_Moves", "Button_Home", "Button_Next",
+        "Button_Previous", "Button_Verify", "Button_Reset", "Button_Undo", "Button_Redo",
+        "MessageView", "SuccessImage", "FailureImage"}) {
     EXPECT_NE(engine.scene()->find(name), nullptr) << name;
   }
   EXPECT_EQ(object("Manager").tag(), "Manager");
@@ -109,8 +110,9 @@ TEST_F(NumberPuzzleScenesTest, TheSideColumnStaysClearOfTheBoardAndInView) {
     startPlay(level);
     tapButton("Button_Verify");  // shows the message view
     for (const char* name :
-         {"Label_Title", "GameInfo", "Label_Level", "Label_Moves", "Button_Verify", "Button_Reset",
-          "Button_Previous", "Button_Next", "Button_Home", "MessageView_Backdrop", "Board_Frame"}) {
+         {"Label_Title", "GameInfo", "Label_Level", "Label_Moves", "Button_Verify", "Button_Undo",
+          "Button_Redo", "Button_Reset", "Button_Previous", "Button_Next", "Button_Home",
+          "MessageView_Backdrop", "Board_Frame"}) {
       const Extent e = extent(object(name));
       EXPECT_TRUE(Scene::insideView(e.left, e.bottom)) << name;
       EXPECT_TRUE(Scene::insideView(e.right, e.top)) << name;
@@ -118,8 +120,8 @@ TEST_F(NumberPuzzleScenesTest, TheSideColumnStaysClearOfTheBoardAndInView) {
         EXPECT_LT(e.right, extent(object("Board_Frame")).left) << name;
       }
     }
-    for (const char* name :
-         {"Button_Verify", "Button_Reset", "Button_Previous", "Button_Next", "Button_Home"}) {
+    for (const char* name : {"Button_Verify", "Button_Undo", "Button_Redo", "Button_Reset",
+                             "Button_Previous", "Button_Next", "Button_Home"}) {
       EXPECT_GE(object(name).worldScale().y, 0.9f) << name;
       EXPECT_GE(object(name).worldScale().x, 0.9f) << name;
     }
