@@ -185,8 +185,8 @@ TEST_F(NumberPuzzlePlayCoreTest, EveryMoveIsSavedApartFromTheSettings) {
   const TileGrid deal = values();
   slideSome(2);  // the hole goes up twice
   tapButton("Button_Undo");
-  EXPECT_EQ(savedText(), "tapgrid-game 1\nlevel 1\nmoves 3\nat 1\nboard " + encodeTiles(deal) +
-                             "\nboard U\nboard U");
+  EXPECT_EQ(decodeSavedGame(savedText()), (SavedGame{1, 3, {encodeTiles(deal), "U", "U"}, 1}))
+      << savedText();
   EXPECT_EQ(settings.entries().size(), 1u) << "only the level is a setting";
   tapButton("Button_Verify");
   EXPECT_TRUE(hasSavedGame()) << "a failed verify is not the end of the game";
@@ -204,8 +204,8 @@ TEST_F(NumberPuzzlePlayCoreTest, ResetDealsAFreshGameButTheCountRunsOn) {
   EXPECT_EQ(label("Label_Moves"), "Total Moves : 4");
 
   tapTile(slidable());
-  EXPECT_EQ(savedText(),
-            "tapgrid-game 1\nlevel 0\nmoves 5\nat 1\nboard " + encodeTiles(deal) + "\nboard U");
+  EXPECT_EQ(decodeSavedGame(savedText()), (SavedGame{0, 5, {encodeTiles(deal), "U"}, 1}))
+      << savedText();
   tapButton("Button_Home");
   tapButton("Button_Continue");
   EXPECT_EQ(label("Label_Moves"), "Total Moves : 5");
