@@ -121,6 +121,16 @@ FittedText fitText(const std::vector<TextRun>& runs, float boxWidth, float boxHe
     --fitted.pixelSize;
     fitted.lines = layout(fitted.pixelSize);
   }
+  // A word that cannot break (a caption in a narrow button) shrinks until it fits across.
+  const auto widest = [](const FittedText& text) {
+    int width = 0;
+    for (const LaidLine& line : text.lines) width = std::max(width, line.width);
+    return width;
+  };
+  while (widest(fitted) > maxWidth && fitted.pixelSize > smallest) {
+    --fitted.pixelSize;
+    fitted.lines = layout(fitted.pixelSize);
+  }
   return fitted;
 }
 

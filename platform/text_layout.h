@@ -35,7 +35,8 @@ struct FittedText {
 
 // The runs laid out to the box width at `pixelSize`. Text that wraps and then spills out of
 // the box's height steps down a pixel at a time, to kMinimumTextShrink of its size at most;
-// text whose only breaks are its own newlines keeps its size.
+// text whose only breaks are its own newlines keeps its size. A word wider than the box
+// steps down the same way until it fits across.
 FittedText fitText(const std::vector<TextRun>& runs, float boxWidth, float boxHeight, int pixelSize,
                    bool bold, TextMetrics& metrics);
 

@@ -132,7 +132,10 @@ INSTANTIATE_TEST_SUITE_P(
                 20,
                 18,
                 {"aaaa", "bbbb", "c"}},
-        FitCase{"TinyTextStopsAtTwoPixels", "aa bb cc", 1, 1, 3, 2, {"aa", "bb", "cc"}}),
+        FitCase{"TinyTextStopsAtTwoPixels", "aa bb cc", 1, 1, 3, 2, {"aa", "bb", "cc"}},
+        // A caption in a narrow button: at 15 its 8 bytes are 56 of the 60 pixels.
+        FitCase{"AWordTooWideShrinksUntilItFitsAcross", "Previous", 60, 100, 20, 15, {"Previous"}},
+        FitCase{"AWordStillTooWideStopsAtSixtyPercent", "Previous", 30, 100, 20, 12, {"Previous"}}),
     [](const ::testing::TestParamInfo<FitCase>& info) { return info.param.what; });
 
 }  // namespace
