@@ -12,7 +12,8 @@ tapgrid_packages=(
   libgtest-dev libbenchmark-dev
   clang-14 libc++-14-dev libc++abi-14-dev libclang-rt-14-dev
   xvfb xauth desktop-file-utils appstream time
-  dpkg-dev help2man
+  # The Debian package: CPack reads the program's libraries with `file` and dpkg-dev.
+  dpkg-dev help2man file
 )
 
 # What the browser build adds: the WebAssembly toolchain (it brings Node.js), the font
