@@ -82,9 +82,12 @@ std::vector<Replacement> replacementsBetween(std::string_view previous, std::str
            next.substr(prefix, next.size() - prefix - suffix)}};
 }
 
+}  // namespace
+
 // `next` as edits of `previous`: "edit P N TEXT" replaces the N characters at P by TEXT,
 // and each "also P N TEXT" after it does the same to the board so made.
-void appendEdit(std::string& text, std::string_view previous, std::string_view next) {
+std::string editLines(std::string_view previous, std::string_view next) {
+  std::string text;
   const std::vector<Replacement> runs = replacementsBetween(previous, next);
   for (std::size_t i = 0; i < runs.size(); ++i) {
     text += i == 0 ? "\nedit " : "\nalso ";
@@ -95,7 +98,10 @@ void appendEdit(std::string& text, std::string_view previous, std::string_view n
     text += runs[i].text;
   }
   if (runs.empty()) text += "\nedit 0 0 ";
+  return text;
 }
+
+namespace {
 
 // Applies "P N TEXT" to `board`; false when it does not fit.
 bool applyReplacement(std::string_view fields, std::string& board) {
@@ -117,12 +123,7 @@ bool applyReplacement(std::string_view fields, std::string& board) {
   return true;
 }
 
-}  // namespace
-
-std::string encodeSavedGame(std::int32_t level, std::int32_t moves, std::size_t position,
-                            const std::vector<std::string>& boards) {
-  std::string text;
-  text.reserve(64 + (boards.empty() ? 0 : boards.front().size()) + boards.size() * 16);
+void appendHeader(std::string& text, std::int32_t level, std::int32_t moves, std::size_t position) {
   text += kHeader;
   text += "\nlevel ";
   text += std::to_string(level);
@@ -130,12 +131,48 @@ std::string encodeSavedGame(std::int32_t level, std::int32_t moves, std::size_t 
   text += std::to_string(moves);
   text += "\nat ";
   text += std::to_string(position);
-  for (std::size_t i = 0; i < boards.size(); ++i) {
+}
+
+}  // namespace
+
+std::string encodeSavedGame(std::int32_t level, std::int32_t moves, std::size_t position,
+                            const std::vector<std::string>& boards) {
+  EncodedBoards encoded;
+  for (const std::string& board : boards) encoded.push_back(board);
+  return encoded.savedText(level, moves, position);
+}
+
+void EncodedBoards::push_back(std::string text) {
+  std::string edit = boards_.empty() ? std::string() : editLines(boards_.back().text, text);
+  boards_.push_back({std::move(text), std::move(edit)});
+}
+
+void EncodedBoards::truncate(std::size_t count) {
+  if (count < boards_.size()) {
+    boards_.erase(boards_.begin() + static_cast<std::ptrdiff_t>(count), boards_.end());
+  }
+}
+
+void EncodedBoards::pop_front() {
+  boards_.pop_front();
+  // The new first board is written whole; its edit lines are not read again.
+  if (!boards_.empty()) boards_.front().edit.clear();
+}
+
+std::string EncodedBoards::savedText(std::int32_t level, std::int32_t moves,
+                                     std::size_t position) const {
+  std::size_t bytes = 64;
+  for (const Encoded& board : boards_) bytes += board.edit.size();
+  if (!boards_.empty()) bytes += boards_.front().text.size();
+  std::string text;
+  text.reserve(bytes);
+  appendHeader(text, level, moves, position);
+  for (std::size_t i = 0; i < boards_.size(); ++i) {
     if (i == 0) {
       text += "\nboard ";
-      text += boards[i];
+      text += boards_[i].text;
     } else {
-      appendEdit(text, boards[i - 1], boards[i]);
+      text += boards_[i].edit;
     }
   }
   return text;
@@ -194,8 +231,12 @@ std::optional<SavedGame> decodeSavedGame(std::string_view text, std::string* err
   return game;
 }
 
+std::string SavedGames::text(const std::string& gameId) const {
+  return context_.savedGames().getText(gameId, "");
+}
+
 bool SavedGames::hasGameAt(const std::string& gameId, std::int32_t level) const {
-  const std::string text = context_.savedGames().getText(gameId, "");
+  const std::string text = this->text(gameId);
   if (text.empty()) return false;
   const std::optional<SavedGame> game = decodeSavedGame(text);
   return game && game->level == level;
@@ -225,6 +266,11 @@ void SavedGames::save(const std::string& gameId, const SavedGame& game) const {
 void SavedGames::save(const std::string& gameId, std::int32_t level, std::int32_t moves,
                       std::size_t position, const std::vector<std::string>& boards) const {
   context_.savedGames().setText(gameId, encodeSavedGame(level, moves, position, boards));
+}
+
+void SavedGames::save(const std::string& gameId, std::int32_t level, std::int32_t moves,
+                      std::size_t position, const EncodedBoards& boards) const {
+  context_.savedGames().setText(gameId, boards.savedText(level, moves, position));
 }
 
 void SavedGames::drop(const std::string& gameId) const {
