@@ -143,38 +143,56 @@ std::string encodeSavedGame(std::int32_t level, std::int32_t moves, std::size_t 
 }
 
 void EncodedBoards::push_back(std::string text) {
-  std::string edit = boards_.empty() ? std::string() : editLines(boards_.back().text, text);
-  boards_.push_back({std::move(text), std::move(edit)});
+  if (!texts_.empty()) edits_ += editLines(texts_.back(), text);
+  texts_.push_back(std::move(text));
+  ends_.push_back(edits_.size());
 }
 
 void EncodedBoards::truncate(std::size_t count) {
-  if (count < boards_.size()) {
-    boards_.erase(boards_.begin() + static_cast<std::ptrdiff_t>(count), boards_.end());
+  if (count == 0) {
+    clear();
+  } else if (count < texts_.size()) {
+    texts_.resize(count);
+    ends_.resize(count);
+    edits_.resize(ends_.back());
   }
 }
 
 void EncodedBoards::pop_front() {
-  boards_.pop_front();
-  // The new first board is written whole; its edit lines are not read again.
-  if (!boards_.empty()) boards_.front().edit.clear();
+  texts_.pop_front();
+  ends_.pop_front();
+  if (texts_.empty()) {
+    clear();
+    return;
+  }
+  // The lines no board needs any more go once they are half of the text, so a full
+  // history's save after save costs no more than a copy of what it writes.
+  const std::size_t unused = ends_.front();
+  if (unused > edits_.size() / 2) {
+    edits_.erase(0, unused);
+    for (std::size_t& end : ends_) end -= unused;
+  }
+}
+
+void EncodedBoards::clear() {
+  texts_.clear();
+  edits_.clear();
+  ends_.clear();
 }
 
 std::string EncodedBoards::savedText(std::int32_t level, std::int32_t moves,
                                      std::size_t position) const {
-  std::size_t bytes = 64;
-  for (const Encoded& board : boards_) bytes += board.edit.size();
-  if (!boards_.empty()) bytes += boards_.front().text.size();
   std::string text;
-  text.reserve(bytes);
-  appendHeader(text, level, moves, position);
-  for (std::size_t i = 0; i < boards_.size(); ++i) {
-    if (i == 0) {
-      text += "\nboard ";
-      text += boards_[i].text;
-    } else {
-      text += boards_[i].edit;
-    }
+  if (texts_.empty()) {
+    appendHeader(text, level, moves, position);
+    return text;
   }
+  const std::string_view later = std::string_view(edits_).substr(ends_.front());
+  text.reserve(64 + texts_.front().size() + later.size());
+  appendHeader(text, level, moves, position);
+  text += "\nboard ";
+  text += texts_.front();
+  text += later;
   return text;
 }
 

@@ -53,22 +53,23 @@ std::string editLines(std::string_view previous, std::string_view next);
 // save after a move only joins them, whatever the history's length.
 class EncodedBoards {
  public:
-  std::size_t size() const { return boards_.size(); }
+  std::size_t size() const { return texts_.size(); }
   // A board joins at the end.
   void push_back(std::string text);
   // The first `count` boards stay; the ones after them go.
   void truncate(std::size_t count);
   void pop_front();
-  void clear() { boards_.clear(); }
+  void clear();
   // The whole saved-game text, as encodeSavedGame writes it for these boards.
   std::string savedText(std::int32_t level, std::int32_t moves, std::size_t position) const;
 
  private:
-  struct Encoded {
-    std::string text;
-    std::string edit;  // the lines that make it from the board before; unused for the first
-  };
-  std::deque<Encoded> boards_;
+  std::deque<std::string> texts_;
+  // The edit lines of the boards, joined in order, so a save copies them at once; board
+  // k's lines end at ends_[k], and the first board's lines (before ends_[0]) are not
+  // written, since it is written whole.
+  std::string edits_;
+  std::deque<std::size_t> ends_;
 };
 
 // The saved games of one run, under each game's id. What does not parse or does not fit is

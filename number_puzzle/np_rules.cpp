@@ -60,6 +60,22 @@ std::size_t holeRow(const TileGrid& grid) {
   return grid.size();
 }
 
+// Whether a permutation of 1 .. size is odd: its length less its cycles, which has the
+// parity of its inversions, in one pass rather than a pass per tile, since a continued game
+// checks every board of its history.
+bool oddOrder(const std::vector<std::int32_t>& tiles) {
+  std::vector<bool> visited(tiles.size(), false);
+  std::size_t cycles = 0;
+  for (std::size_t start = 0; start < tiles.size(); ++start) {
+    if (visited[start]) continue;
+    ++cycles;
+    for (std::size_t at = start; !visited[at]; at = static_cast<std::size_t>(tiles[at] - 1)) {
+      visited[at] = true;
+    }
+  }
+  return (tiles.size() - cycles) % 2 != 0;
+}
+
 TileGrid drawInReadingOrder(int boardSize, RandomSource& random) {
   TileGrid grid = emptyTileGrid(boardSize);
   std::vector<std::int32_t> remaining;
@@ -214,7 +230,7 @@ std::int64_t inversionCount(const TileGrid& grid) {
 bool isSolvable(const TileGrid& grid) {
   if (!holdsEachTileOnce(grid)) return false;
   const std::size_t n = grid.size();
-  std::int64_t parity = inversionCount(grid);
+  std::int64_t parity = oddOrder(tilesInReadingOrder(grid)) ? 1 : 0;
   if (n % 2 == 0) parity += static_cast<std::int64_t>(n - 1 - holeRow(grid));
   return parity % 2 == 0;
 }
