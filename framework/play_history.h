@@ -35,7 +35,7 @@ class PlayHistory {
     if (!game) return false;
     moves_ = game->moves;
     history_ = std::move(game->history);
-    encoded_ = saved_.encodeAll(history_);
+    encoded_ = std::move(game->encoded);
     return true;
   }
 

@@ -114,6 +114,9 @@ template <class Board>
 struct GameInProgress {
   std::int32_t moves = 0;
   History<Board> history;
+  // The boards' texts as read, each one the codec took for its board, so a continued game
+  // need not encode its history again.
+  EncodedBoards encoded;
 };
 
 // The typed face a game's manager uses: save after every move, restore at start, drop on
@@ -144,8 +147,12 @@ class SavedBoard {
     std::optional<SavedGame> game = games_.load(gameId_, level);
     if (!game) return std::nullopt;
     std::string reason;
-    std::optional<GameInProgress<Board>> restored = restore(std::move(*game), level, reason);
-    if (!restored) games_.setAside(gameId_, reason);
+    std::optional<GameInProgress<Board>> restored = restore(*game, level, reason);
+    if (!restored) {
+      games_.setAside(gameId_, reason);
+      return std::nullopt;
+    }
+    for (std::string& text : game->boards) restored->encoded.push_back(std::move(text));
     return restored;
   }
   // Whether load(level) would continue a game, without setting anything aside: for a
@@ -153,12 +160,12 @@ class SavedBoard {
   bool canContinue(std::int32_t level) const {
     std::optional<SavedGame> game = decodeSavedGame(games_.text(gameId_));
     std::string reason;
-    return game && game->level == level && restore(std::move(*game), level, reason).has_value();
+    return game && game->level == level && restore(*game, level, reason).has_value();
   }
   void drop() const { games_.drop(gameId_); }
 
  private:
-  std::optional<GameInProgress<Board>> restore(SavedGame game, std::int32_t level,
+  std::optional<GameInProgress<Board>> restore(const SavedGame& game, std::int32_t level,
                                                std::string& reason) const {
     std::vector<Board> boards;
     boards.reserve(game.boards.size());
@@ -180,7 +187,7 @@ class SavedBoard {
       reason = "its history does not hold together";
       return std::nullopt;
     }
-    return GameInProgress<Board>{game.moves, std::move(*history)};
+    return GameInProgress<Board>{game.moves, std::move(*history), {}};
   }
 
   SavedGames games_;
