@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "framework/history.h"
 #include "framework/saved_games.h"
@@ -13,7 +14,6 @@
 #include "number_puzzle/np_manager.h"
 #include "number_puzzle/np_rules.h"
 #include "number_puzzle/scenes.h"
-#include "number_puzzle/slide_history.h"
 #include "platform/engine.h"
 #include "platform/file_settings_store.h"
 #include "platform/services.h"
@@ -168,15 +168,18 @@ void BM_UndoRedoValues9x9(benchmark::State& state) {
 }
 BENCHMARK(BM_UndoRedoValues9x9);
 
-// The text of the longest 9 x 9 game: the deal encoded, every later board as its hole's
-// step, and the saved-game text built, which is what each move costs before the write.
+// The text of the longest 9 x 9 game made from nothing: every board's tile order and the
+// edits between them, which a move saves without, since each board's are kept.
 void BM_EncodeLongGame9x9(benchmark::State& state) {
   PuzzleEngine run;
   playHistory(run, kLongHistory);
   const History<TileGrid>& history = *run.manager().history();
   std::size_t bytes = 0;
   for (auto _ : state) {
-    const std::string text = encodeSavedGame(savedGameOf(kLargestLevel, 1000, history));
+    std::vector<std::string> boards;
+    boards.reserve(history.boards().size());
+    for (const TileGrid& board : history.boards()) boards.push_back(encodeTiles(board));
+    const std::string text = encodeSavedGame(kLargestLevel, 1000, history.position(), boards);
     bytes = text.size();
     benchmark::DoNotOptimize(text.data());
   }
@@ -202,7 +205,8 @@ void BM_SaveLongGameToFile9x9(benchmark::State& state) {
 BENCHMARK(BM_SaveLongGameToFile9x9)->Unit(benchmark::kMicrosecond);
 
 // A slide through the manager with the game saved in the file store, as a desktop run
-// saves it: the move, the encoding of the whole history and the atomic write, at the
+// saves it: the move, its board's text and edits, the saved text joined and the atomic
+// write, at the
 // longest history kept (each slide drops the oldest board, so the size stays).
 void BM_SlideSavedToFile9x9(benchmark::State& state) {
   const std::filesystem::path dir = benchFolder();

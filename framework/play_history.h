@@ -2,13 +2,11 @@
 // and the game in progress saved after every change, under the game's own counting rules.
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "framework/history.h"
 #include "framework/saved_games.h"
@@ -37,7 +35,7 @@ class PlayHistory {
     if (!game) return false;
     moves_ = game->moves;
     history_ = std::move(game->history);
-    texts_ = saved_.encodeAll(history_);
+    encoded_ = std::move(game->encoded);
     return true;
   }
 
@@ -51,10 +49,10 @@ class PlayHistory {
   void play(Board next) {
     // The texts follow the history's own trimming: what could be redone goes, then the
     // oldest when the history is full.
-    texts_.resize(std::min(texts_.size(), history_.position() + 1));
-    texts_.push_back(saved_.encode(next));
+    encoded_.truncate(history_.position() + 1);
+    encoded_.push_back(saved_.encode(next));
     history_.record(std::move(next));
-    if (texts_.size() > history_.boards().size()) texts_.erase(texts_.begin());
+    if (encoded_.size() > history_.boards().size()) encoded_.pop_front();
     countMove();
     save();
   }
@@ -75,9 +73,14 @@ class PlayHistory {
   }
   // Reset and a new deal: `start` alone, no moves, nothing to continue.
   void restart(Board start) {
-    history_.clear(std::move(start));
-    texts_.clear();
+    restartKeepingMoves(std::move(start));
     moves_ = 0;
+  }
+  // The same for a game whose count runs from the scene's start through every new deal
+  // (the sliding puzzle's Reset): the count stays as it is.
+  void restartKeepingMoves(Board start) {
+    history_.clear(std::move(start));
+    encoded_.clear();
     saved_.drop();
   }
   // A solved or decided board is no game to continue; the history stays for the scene.
@@ -86,24 +89,25 @@ class PlayHistory {
   template <class Change>
   void applyToAll(const Change& change) {
     history_.applyToAll(change);
-    texts_.clear();
+    encoded_ = saved_.encodeAll(history_);
     save();
   }
 
  private:
-  // Each board is encoded once, when it joins the history; a save only joins the texts.
+  // Each board is encoded once, when it joins the history, with the edits that make it from
+  // the board before; a save only joins them.
   // A hand-edited count at the top stays there rather than wrapping.
   void countMove() {
     if (moves_ < std::numeric_limits<std::int32_t>::max()) ++moves_;
   }
   void save() {
-    if (texts_.size() != history_.boards().size()) texts_ = saved_.encodeAll(history_);
-    saved_.save(level_, moves_, history_.position(), texts_);
+    if (encoded_.size() != history_.boards().size()) encoded_ = saved_.encodeAll(history_);
+    saved_.save(level_, moves_, history_.position(), encoded_);
   }
 
   SavedBoard<Board> saved_;
   History<Board> history_;
-  std::vector<std::string> texts_;  // the boards' saved texts, in the history's order
+  EncodedBoards encoded_;  // the boards' saved texts and edits, in the history's order
   EmptyUndo emptyUndo_;
   std::int32_t level_ = 0;
   std::int32_t moves_ = 0;

@@ -82,9 +82,12 @@ std::vector<Replacement> replacementsBetween(std::string_view previous, std::str
            next.substr(prefix, next.size() - prefix - suffix)}};
 }
 
+}  // namespace
+
 // `next` as edits of `previous`: "edit P N TEXT" replaces the N characters at P by TEXT,
 // and each "also P N TEXT" after it does the same to the board so made.
-void appendEdit(std::string& text, std::string_view previous, std::string_view next) {
+std::string editLines(std::string_view previous, std::string_view next) {
+  std::string text;
   const std::vector<Replacement> runs = replacementsBetween(previous, next);
   for (std::size_t i = 0; i < runs.size(); ++i) {
     text += i == 0 ? "\nedit " : "\nalso ";
@@ -95,7 +98,10 @@ void appendEdit(std::string& text, std::string_view previous, std::string_view n
     text += runs[i].text;
   }
   if (runs.empty()) text += "\nedit 0 0 ";
+  return text;
 }
+
+namespace {
 
 // Applies "P N TEXT" to `board`; false when it does not fit.
 bool applyReplacement(std::string_view fields, std::string& board) {
@@ -117,12 +123,7 @@ bool applyReplacement(std::string_view fields, std::string& board) {
   return true;
 }
 
-}  // namespace
-
-std::string encodeSavedGame(std::int32_t level, std::int32_t moves, std::size_t position,
-                            const std::vector<std::string>& boards) {
-  std::string text;
-  text.reserve(64 + (boards.empty() ? 0 : boards.front().size()) + boards.size() * 16);
+void appendHeader(std::string& text, std::int32_t level, std::int32_t moves, std::size_t position) {
   text += kHeader;
   text += "\nlevel ";
   text += std::to_string(level);
@@ -130,14 +131,68 @@ std::string encodeSavedGame(std::int32_t level, std::int32_t moves, std::size_t 
   text += std::to_string(moves);
   text += "\nat ";
   text += std::to_string(position);
-  for (std::size_t i = 0; i < boards.size(); ++i) {
-    if (i == 0) {
-      text += "\nboard ";
-      text += boards[i];
-    } else {
-      appendEdit(text, boards[i - 1], boards[i]);
-    }
+}
+
+}  // namespace
+
+std::string encodeSavedGame(std::int32_t level, std::int32_t moves, std::size_t position,
+                            const std::vector<std::string>& boards) {
+  EncodedBoards encoded;
+  for (const std::string& board : boards) encoded.push_back(board);
+  return encoded.savedText(level, moves, position);
+}
+
+void EncodedBoards::push_back(std::string text) {
+  if (!texts_.empty()) edits_ += editLines(texts_.back(), text);
+  texts_.push_back(std::move(text));
+  ends_.push_back(edits_.size());
+}
+
+void EncodedBoards::truncate(std::size_t count) {
+  if (count == 0) {
+    clear();
+  } else if (count < texts_.size()) {
+    texts_.resize(count);
+    ends_.resize(count);
+    edits_.resize(ends_.back());
   }
+}
+
+void EncodedBoards::pop_front() {
+  texts_.pop_front();
+  ends_.pop_front();
+  if (texts_.empty()) {
+    clear();
+    return;
+  }
+  // The lines no board needs any more go once they are half of the text, so a full
+  // history's save after save costs no more than a copy of what it writes.
+  const std::size_t unused = ends_.front();
+  if (unused > edits_.size() / 2) {
+    edits_.erase(0, unused);
+    for (std::size_t& end : ends_) end -= unused;
+  }
+}
+
+void EncodedBoards::clear() {
+  texts_.clear();
+  edits_.clear();
+  ends_.clear();
+}
+
+std::string EncodedBoards::savedText(std::int32_t level, std::int32_t moves,
+                                     std::size_t position) const {
+  std::string text;
+  if (texts_.empty()) {
+    appendHeader(text, level, moves, position);
+    return text;
+  }
+  const std::string_view later = std::string_view(edits_).substr(ends_.front());
+  text.reserve(64 + texts_.front().size() + later.size());
+  appendHeader(text, level, moves, position);
+  text += "\nboard ";
+  text += texts_.front();
+  text += later;
   return text;
 }
 
@@ -194,8 +249,12 @@ std::optional<SavedGame> decodeSavedGame(std::string_view text, std::string* err
   return game;
 }
 
+std::string SavedGames::text(const std::string& gameId) const {
+  return context_.savedGames().getText(gameId, "");
+}
+
 bool SavedGames::hasGameAt(const std::string& gameId, std::int32_t level) const {
-  const std::string text = context_.savedGames().getText(gameId, "");
+  const std::string text = this->text(gameId);
   if (text.empty()) return false;
   const std::optional<SavedGame> game = decodeSavedGame(text);
   return game && game->level == level;
@@ -225,6 +284,11 @@ void SavedGames::save(const std::string& gameId, const SavedGame& game) const {
 void SavedGames::save(const std::string& gameId, std::int32_t level, std::int32_t moves,
                       std::size_t position, const std::vector<std::string>& boards) const {
   context_.savedGames().setText(gameId, encodeSavedGame(level, moves, position, boards));
+}
+
+void SavedGames::save(const std::string& gameId, std::int32_t level, std::int32_t moves,
+                      std::size_t position, const EncodedBoards& boards) const {
+  context_.savedGames().setText(gameId, boards.savedText(level, moves, position));
 }
 
 void SavedGames::drop(const std::string& gameId) const {

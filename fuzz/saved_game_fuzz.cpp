@@ -1,6 +1,6 @@
 // A saved game in progress: any text is refused or decodes to a game that reads back the
-// same from its own encoding, and its N-queens boards are refused or reachable on their
-// level's board.
+// same from its own encoding, its N-queens boards are refused or reachable on their level's
+// board, and its sliding-puzzle boards are refused or solvable and written back as read.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,6 +9,7 @@
 #include "fuzz/fuzz_check.h"
 #include "n_queens/n_queen_progress.h"
 #include "n_queens/queen_board.h"
+#include "number_puzzle/np_rules.h"
 
 using tapgrid::fuzz::require;
 
@@ -28,11 +29,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               "decoded queens are reachable");
       require(tapgrid::n_queens::encodeQueens(*queens) == board, "queens encode back");
     }
+    for (const std::string& board : game->boards) {
+      const auto tiles = tapgrid::number_puzzle::decodeTiles(board, game->level + 3);
+      if (!tiles) continue;
+      require(tapgrid::number_puzzle::isSolvable(*tiles), "decoded tiles are solvable");
+      require(tapgrid::number_puzzle::encodeTiles(*tiles) == board, "tiles encode back");
+    }
   }
   // Any piece of the text as one board.
   for (const std::int32_t boardSize : {4, 8, 20}) {
     if (const auto queens = tapgrid::n_queens::decodeQueens(text, boardSize)) {
       require(tapgrid::n_queens::encodeQueens(*queens) == text, "queens encode back");
+    }
+  }
+  for (const int boardSize : {3, 4, 9}) {
+    if (const auto tiles = tapgrid::number_puzzle::decodeTiles(text, boardSize)) {
+      require(tapgrid::number_puzzle::encodeTiles(*tiles) == text, "tiles encode back");
     }
   }
   return 0;

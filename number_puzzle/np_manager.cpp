@@ -1,6 +1,9 @@
 // The sliding-puzzle play controller.
 #include "number_puzzle/np_manager.h"
 
+#include <string_view>
+#include <vector>
+
 #include "framework/manager_lookup.h"
 #include "framework/wiring.h"
 #include "number_puzzle/np_progress.h"
@@ -8,6 +11,19 @@
 #include "platform/game_context.h"
 
 namespace tapgrid::number_puzzle {
+
+BoardCodec<TileGrid> tileCodec() {
+  return {encodeTiles,
+          [](std::string_view text, std::int32_t level) {
+            return decodeTiles(text, boardSizeOf(level));
+          },
+          [](const std::vector<TileGrid>& boards, std::int32_t) {
+            for (std::size_t k = 1; k < boards.size(); ++k) {
+              if (!isOneSlideApart(boards[k - 1], boards[k])) return false;
+            }
+            return true;
+          }};
+}
 
 void NP_Manager::start() {
   findParts();
@@ -17,9 +33,8 @@ void NP_Manager::start() {
   parts_->board.setGameManager(&gameObject());
   parts_->board.setBoard([this]() -> const TileGrid& { return board(); });
   parts_->board.createNpGrid(boardSize);
-  play_.emplace(context(), kGameId, NP_Progress::getLevel(settings),
-                fillValue(boardSize, context().random()));
-  play_->continueSaved();
+  play_.emplace(context(), kGameId, tileCodec(), fillValue(boardSize, context().random()));
+  play_->continueAt(NP_Progress::getLevel(settings));
   parts_->board.showBoard(play_->current());
   resultView->setActive(false);
   showLabels();
@@ -64,7 +79,7 @@ void NP_Manager::showStep(const TileGrid& before) {
   // the picture as it is, as a slide does.
   if (verifySolution(play_->current())) {
     parts_->message.setSuccessImage();
-    play_->drop();
+    play_->finished();
   }
 }
 
@@ -97,7 +112,7 @@ void NP_Manager::ButtonCLicked(NP_GameGunctionalities btnType) {
 
 void NP_Manager::resetLevel() {
   if (!parts_) return;
-  play_->deal(fillValue(boardSize, context().random()));
+  play_->restartKeepingMoves(fillValue(boardSize, context().random()));
   parts_->board.showBoard(play_->current());
   resultView->setActive(false);
   showLabels();
@@ -107,7 +122,7 @@ void NP_Manager::verify() {
   if (!parts_) return;
   if (verifySolution(play_->current())) {
     parts_->message.setSuccessImage();
-    play_->drop();
+    play_->finished();
   } else {
     parts_->message.setFailureImage();
   }
@@ -137,7 +152,7 @@ void NP_Manager::showLabels() {
 
 void NP_Manager::changeLevel(std::int32_t stored) {
   if (!parts_) return;
-  play_->drop();
+  play_->finished();
   NP_Progress::saveLevel(context().settings(), stored);
   context().loadScene(kPlayScene);
 }

@@ -7,14 +7,19 @@
 #include <optional>
 
 #include "framework/my_pos_tuple.h"
+#include "framework/play_history.h"
+#include "framework/saved_games.h"
 #include "number_puzzle/np_functionalities.h"
 #include "number_puzzle/np_game_info.h"
 #include "number_puzzle/np_main_grid.h"
-#include "number_puzzle/slide_history.h"
 #include "platform/component.h"
 #include "platform/game_object.h"
 
 namespace tapgrid::number_puzzle {
+
+// A board as its tile order (encodeTiles), refused unless it is a reachable board of the
+// level (decodeTiles); a history only when each board is one slide from the one before.
+BoardCodec<TileGrid> tileCodec();
 
 class NP_Manager final : public Component {
  public:
@@ -64,7 +69,9 @@ class NP_Manager final : public Component {
 
   std::int32_t boardSize = 4;
   std::optional<Parts> parts_;
-  std::optional<SlideHistory> play_;
+  // The count runs from the scene's start through every new deal, so Reset keeps it; undo
+  // and redo with nothing to do are refused and count nothing.
+  std::optional<PlayHistory<TileGrid>> play_;
 };
 
 }  // namespace tapgrid::number_puzzle

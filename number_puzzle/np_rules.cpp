@@ -34,7 +34,7 @@ std::vector<std::int32_t> tilesInReadingOrder(const TileGrid& grid) {
 // Each tile 1 .. N*N-1 exactly once, one hole, square rows.
 bool holdsEachTileOnce(const TileGrid& grid) {
   const std::size_t n = grid.size();
-  std::vector<bool> seen(n * n, false);
+  std::vector<unsigned char> seen(n * n, 0);
   std::size_t holes = 0;
   for (const auto& row : grid) {
     if (row.size() != n) return false;
@@ -45,7 +45,7 @@ bool holdsEachTileOnce(const TileGrid& grid) {
       }
       if (value < 1 || static_cast<std::size_t>(value) >= n * n) return false;
       if (seen[static_cast<std::size_t>(value)]) return false;
-      seen[static_cast<std::size_t>(value)] = true;
+      seen[static_cast<std::size_t>(value)] = 1;
     }
   }
   return holes == 1;
@@ -58,6 +58,22 @@ std::size_t holeRow(const TileGrid& grid) {
     }
   }
   return grid.size();
+}
+
+// Whether a permutation of 1 .. size is odd: its length less its cycles, which has the
+// parity of its inversions, in one pass rather than a pass per tile, since a continued game
+// checks every board of its history.
+bool oddOrder(const std::vector<std::int32_t>& tiles) {
+  std::vector<unsigned char> visited(tiles.size(), 0);
+  std::size_t cycles = 0;
+  for (std::size_t start = 0; start < tiles.size(); ++start) {
+    if (visited[start]) continue;
+    ++cycles;
+    for (std::size_t at = start; !visited[at]; at = static_cast<std::size_t>(tiles[at] - 1)) {
+      visited[at] = 1;
+    }
+  }
+  return (tiles.size() - cycles) % 2 != 0;
 }
 
 TileGrid drawInReadingOrder(int boardSize, RandomSource& random) {
@@ -81,17 +97,6 @@ TileGrid drawInReadingOrder(int boardSize, RandomSource& random) {
 void appendNumber(std::string& text, std::int32_t value) {
   if (value >= 10) appendNumber(text, value / 10);
   text += static_cast<char>('0' + value % 10);
-}
-
-// Splits at `separator`; an empty text is one empty piece.
-std::vector<std::string_view> split(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  for (std::size_t begin = 0;;) {
-    const std::size_t end = text.find(separator, begin);
-    pieces.push_back(text.substr(begin, end == std::string_view::npos ? end : end - begin));
-    if (end == std::string_view::npos) return pieces;
-    begin = end + 1;
-  }
 }
 
 // A number as encodeTiles writes it: plain digits, no sign, no leading zero, at most four
@@ -214,7 +219,7 @@ std::int64_t inversionCount(const TileGrid& grid) {
 bool isSolvable(const TileGrid& grid) {
   if (!holdsEachTileOnce(grid)) return false;
   const std::size_t n = grid.size();
-  std::int64_t parity = inversionCount(grid);
+  std::int64_t parity = oddOrder(tilesInReadingOrder(grid)) ? 1 : 0;
   if (n % 2 == 0) parity += static_cast<std::int64_t>(n - 1 - holeRow(grid));
   return parity % 2 == 0;
 }
@@ -235,19 +240,25 @@ std::string encodeTiles(const TileGrid& board) {
 std::optional<TileGrid> decodeTiles(std::string_view text, int boardSize) {
   if (boardSize < 1) return std::nullopt;
   const auto n = static_cast<std::size_t>(boardSize);
-  const std::vector<std::string_view> rows = split(text, '/');
-  if (rows.size() != n) return std::nullopt;
   TileGrid board = emptyTileGrid(boardSize);
+  // One pass, no pieces copied out: a continued game decodes every board of its history.
+  std::size_t at = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    const std::vector<std::string_view> tiles = split(rows[i], ' ');
-    if (tiles.size() != n) return std::nullopt;
     for (std::size_t j = 0; j < n; ++j) {
-      const std::optional<std::int32_t> tile = tileNumber(tiles[j]);
+      if (i > 0 || j > 0) {
+        const char separator = j == 0 ? '/' : ' ';
+        if (at == text.size() || text[at] != separator) return std::nullopt;
+        ++at;
+      }
+      std::size_t end = at;
+      while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+      const std::optional<std::int32_t> tile = tileNumber(text.substr(at, end - at));
       if (!tile) return std::nullopt;
       board[i][j] = *tile == 0 ? kHole : *tile;
+      at = end;
     }
   }
-  if (!isSolvable(board)) return std::nullopt;
+  if (at != text.size() || !isSolvable(board)) return std::nullopt;
   return board;
 }
 

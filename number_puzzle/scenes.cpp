@@ -155,7 +155,7 @@ void buildLanding(Scene& scene) {
        behaviour<NP_LandingFunctionalities>(Option::moreGames)},
   };
   const std::int32_t level = NP_Progress::getLevel(scene.context().settings());
-  if (SavedGames(scene.context()).hasGameAt(kGameId, level)) {
+  if (SavedBoard<TileGrid>(scene.context(), kGameId, tileCodec()).canContinue(level)) {
     screen.continueButton = continueButton(behaviour<SceneButton>(kLandingPress, kPlayScene));
   }
   buildLandingScreen(scene, screen);

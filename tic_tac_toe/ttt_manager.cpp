@@ -25,25 +25,19 @@ std::int32_t boardSizeOfLevel(std::int32_t level) {
 }  // namespace
 
 BoardCodec<MatchState> matchCodec(std::int32_t computerPlayerNum) {
-  return {encodeMatch, [computerPlayerNum](std::string_view text, std::int32_t level) {
+  return {encodeMatch,
+          [computerPlayerNum](std::string_view text, std::int32_t level) {
             return decodeMatch(text, boardSizeOfLevel(level), computerPlayerNum);
-          }};
+          },
+          // Each board may fit, yet together be no match an undo could walk back.
+          [](const std::vector<MatchState>& boards, std::int32_t) { return isOneMatch(boards); }};
 }
 
 bool hasMatchToContinue(const GameContext& context) {
-  const std::int32_t level = TTT_Progress::getLevel(context.settings());
-  if (!SavedGames(context).hasGameAt(kGameId, level)) return false;
-  const std::optional<SavedGame> game = decodeSavedGame(context.savedGames().getText(kGameId, ""));
-  const BoardCodec<MatchState> codec =
-      matchCodec(TTT_Progress::getComputerPlayerNum(context.settings()));
-  if (!game) return false;
-  std::vector<MatchState> boards;
-  for (const std::string& text : game->boards) {
-    std::optional<MatchState> board = codec.decode(text, level);
-    if (!board) return false;
-    boards.push_back(std::move(*board));
-  }
-  return isOneMatch(boards);
+  const SettingsStore& settings = context.settings();
+  return SavedBoard<MatchState>(context, kGameId,
+                                matchCodec(TTT_Progress::getComputerPlayerNum(settings)))
+      .canContinue(TTT_Progress::getLevel(settings));
 }
 
 void TTT_Manager::start() {
@@ -58,7 +52,7 @@ void TTT_Manager::start() {
                 EmptyUndo::refused);
   parts_->board.setGameManager(&gameObject());
   parts_->board.createNqueenGrid(boardSize);
-  continueMatch();
+  play_->continueAt(level);
   ++matchNumber;
   matchStatus = TTT_ResultStatus::InProgress;
   showNewMatch();
@@ -72,14 +66,6 @@ void TTT_Manager::findParts() {
     return;
   }
   parts_.emplace(Parts{*board, *gameInfo, *messageBg, *result});
-}
-
-void TTT_Manager::continueMatch() {
-  if (!play_->continueAt(TTT_Progress::getLevel(context().settings()))) return;
-  if (isOneMatch(play_->history().boards())) return;
-  // Each board fits, but together they are no match an undo could walk back.
-  SavedGames(context()).setAside(kGameId, "its boards are not the moves of one match");
-  play_->restart(freshMatch(boardSize, match().computerPlayerNum));
 }
 
 void TTT_Manager::gridElementCLicked(const std::optional<MyPosTuple>& myPos) {

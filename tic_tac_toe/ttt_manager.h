@@ -24,7 +24,7 @@
 namespace tapgrid::tic_tac_toe {
 
 // The saved game's board codec: refused unless an N x N match in progress, against the
-// opponent given, that play can reach.
+// opponent given, that play can reach; a history only when its boards are one match.
 BoardCodec<MatchState> matchCodec(std::int32_t computerPlayerNum);
 // Whether the saved match is one the match scene would continue now, at the stored level
 // and against the stored opponent; reads only, sets nothing aside.
@@ -91,8 +91,6 @@ class TTT_Manager : public Component {
     TTT_MatchResult& result;
   };
   void findParts();
-  // Takes up the saved match of the stored level when it holds together.
-  void continueMatch();
   // The labels and the closed result panel of a match that is under way.
   void showNewMatch();
   // The cells and the turn label after the match value changed.

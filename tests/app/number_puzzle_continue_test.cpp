@@ -44,7 +44,7 @@ TEST(NumberPuzzleProgramTest, AGameInProgressContinuesInTheNextRun) {
   ASSERT_EQ(played.size(), 11u) << first.out;
   EXPECT_NE(played[4].find(R"("text": "")"), std::string::npos) << "the hole " << played[4];
   EXPECT_NE(played[9].find(R"("text": "Total Moves : 4")"), std::string::npos) << played[9];
-  EXPECT_NE(played[10].find(R"({"number-puzzle": "tapgrid-game 2\nlevel 0\nmoves 4\nat 2\n)"),
+  EXPECT_NE(played[10].find(R"({"number-puzzle": "tapgrid-game 2\nlevel 0\nmoves 4\nat 2\nboard )"),
             std::string::npos)
       << played[10];
   EXPECT_TRUE(std::filesystem::exists(scratch.path() / "mine.games-in-progress"));

@@ -158,16 +158,16 @@ class SavedGamesTest : public testing::EngineFixture {
     startScene([](Scene&) {});
   }
   // A board is a number below 10 times the level plus one.
-  SavedBoard<int> board() {
-    BoardCodec<int> codec{[](const int& value) { return std::to_string(value); },
-                          [](std::string_view text, std::int32_t level) -> std::optional<int> {
-                            if (text.size() != 1 || text[0] < '0' || text[0] > '9') return {};
-                            const int value = text[0] - '0';
-                            if (value > level + 1) return {};
-                            return value;
-                          }};
-    return {engine.context(), "game", codec};
+  static BoardCodec<int> intCodec() {
+    return {[](const int& value) { return std::to_string(value); },
+            [](std::string_view text, std::int32_t level) -> std::optional<int> {
+              if (text.size() != 1 || text[0] < '0' || text[0] > '9') return {};
+              const int value = text[0] - '0';
+              if (value > level + 1) return {};
+              return value;
+            }};
   }
+  SavedBoard<int> board() { return {engine.context(), "game", intCodec()}; }
 };
 
 TEST_F(SavedGamesTest, AGameGoesToItsOwnStoreAndComesBackWhole) {
@@ -253,6 +253,112 @@ TEST_F(SavedGamesTest, PlayHistoryCountsMovesAndSavesAfterEachUnderTheGamesRule)
   EXPECT_NE(savedGames.getText("game", ""), "") << "the counted move is saved";
   EXPECT_FALSE(counting.redo());
   EXPECT_EQ(counting.moves(), 1);
+}
+
+TEST_F(SavedGamesTest, RestartKeepingMovesDealsAfreshAndTheCountRunsOn) {
+  PlayHistory<int> play(engine.context(), "game", intCodec(), 0);
+  play.continueAt(2);
+  play.play(1);
+  play.play(2);
+  play.restartKeepingMoves(5);
+  EXPECT_EQ(play.current(), 5);
+  EXPECT_EQ(play.moves(), 2);
+  EXPECT_FALSE(play.canUndo());
+  EXPECT_EQ(savedGames.getText("game", ""), "") << "a new deal is no game to continue";
+  play.play(6);
+  EXPECT_EQ(savedGames.getText("game", ""),
+            "tapgrid-game 2\nlevel 2\nmoves 3\nat 1\nboard 5\nedit 0 1 6");
+  play.restart(0);
+  EXPECT_EQ(play.moves(), 0);
+}
+
+TEST_F(SavedGamesTest, BoardsThatDoNotFitTogetherAreRefusedAndNeverOffered) {
+  // Each board one more than the one before, as the game's moves make them.
+  BoardCodec<int> codec = intCodec();
+  codec.fitsTogether = [](const std::vector<int>& boards, std::int32_t) {
+    for (std::size_t k = 1; k < boards.size(); ++k) {
+      if (boards[k] != boards[k - 1] + 1) return false;
+    }
+    return true;
+  };
+  const SavedBoard<int> saved(engine.context(), "game", codec);
+  struct Case {
+    const char* what;
+    std::string text;
+    std::int32_t level;
+    bool continued;
+  };
+  const std::string header = "tapgrid-game 2\nlevel 4\nmoves 2\nat 1\nboard 1\n";
+  const Case cases[] = {
+      {"one game", header + "edit 0 1 2", 4, true},
+      {"a board skipped", header + "edit 0 1 3", 4, false},
+      {"a board off the level", header + "edit 0 1 9", 4, false},
+      {"another level", header + "edit 0 1 2", 3, false},
+      {"junk", "not a game", 4, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    savedGames.setText("game", c.text);
+    savedGames.setText("game.set-aside", "");
+    services.logLines.clear();
+    EXPECT_EQ(saved.canContinue(c.level), c.continued);
+    EXPECT_EQ(savedGames.getText("game", ""), c.text) << "asking sets nothing aside";
+    EXPECT_TRUE(services.logLines.empty());
+
+    PlayHistory<int> play(engine.context(), "game", codec, 0);
+    EXPECT_EQ(play.continueAt(c.level), c.continued);
+    if (c.continued) {
+      EXPECT_EQ(play.history().boards(), (Boards{1, 2}));
+    } else {
+      EXPECT_EQ(play.current(), 0) << "the fresh board stays";
+      EXPECT_EQ(savedGames.getText("game.set-aside", ""), c.text);
+      EXPECT_EQ(services.logLines.size(), 1u);
+    }
+  }
+}
+
+TEST_F(SavedGamesTest, EverySaveIsTheWholeHistoryAsIfEncodedAfresh) {
+  // Boards of every length, so edits grow, shrink and rewrite; more moves than a history
+  // keeps, so the oldest go; undos, redos, hints and new deals in between.
+  const BoardCodec<std::string> codec{
+      [](const std::string& board) { return board; },
+      [](std::string_view text, std::int32_t) { return std::optional<std::string>(text); }};
+  PlayHistory<std::string> play(engine.context(), "game", codec, "start");
+  play.continueAt(1);
+  std::uint32_t seed = 7;
+  auto draw = [&seed](std::uint32_t below) {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 16) % below;
+  };
+  bool filled = false;
+  for (int step = 0; step < 3000; ++step) {
+    const std::uint32_t what = draw(100);
+    std::string next = play.current();
+    if (what < 70) {
+      if (next.empty() || draw(3) == 0) {
+        next.insert(draw(static_cast<std::uint32_t>(next.size()) + 1), 1 + draw(12),
+                    static_cast<char>('a' + draw(26)));
+      } else {
+        next.erase(draw(static_cast<std::uint32_t>(next.size())), 1 + draw(3));
+      }
+      if (next.size() > 200) next.resize(20);
+      play.play(next);
+    } else if (what < 85) {
+      play.undo();
+    } else if (what < 97) {
+      play.redo();
+    } else {
+      play.applyToAll([](std::string& board) { board += '!'; });
+    }
+    if (step == 2500) play.restartKeepingMoves("deal");
+    filled = filled || play.history().boards().size() == kMaxHistoryBoards;
+    const std::string stored = savedGames.getText("game", "");
+    if (stored.empty()) continue;
+    ASSERT_EQ(stored,
+              encodeSavedGame(1, play.moves(), play.history().position(), play.history().boards()))
+        << "step " << step;
+  }
+  EXPECT_TRUE(filled);
 }
 
 TEST(LevelPolicyTest, EachPolicyReadsAndStepsAsItSays) {

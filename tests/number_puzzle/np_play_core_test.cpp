@@ -10,7 +10,6 @@
 #include "np_fixture.h"
 #include "number_puzzle/np_manager.h"
 #include "number_puzzle/np_progress.h"
-#include "number_puzzle/slide_history.h"
 
 namespace tapgrid::number_puzzle {
 namespace {
@@ -39,23 +38,44 @@ class NumberPuzzlePlayCoreTest : public testing::NumberPuzzleTest {
   }
 };
 
-TEST(NumberPuzzleSavedForm, TheDealWholeThenEachHoleStep) {
+// The boards of a saved game decoded at `level`, or none when one does not fit.
+std::optional<std::vector<TileGrid>> boardsOf(const SavedGame& game, std::int32_t level) {
+  const BoardCodec<TileGrid> codec = tileCodec();
+  std::vector<TileGrid> boards;
+  for (const std::string& text : game.boards) {
+    std::optional<TileGrid> board = codec.decode(text, level);
+    if (!board) return std::nullopt;
+    boards.push_back(std::move(*board));
+  }
+  return boards;
+}
+
+TEST(NumberPuzzleSavedForm, TheTileOrderOfEachBoardAndOnlySlidesBetweenThem) {
   constexpr std::int32_t _ = -1;
-  std::optional<History<TileGrid>> history =
-      History<TileGrid>::restore({{{1, 2, 3}, {4, 5, 6}, {7, 8, _}},
-                                  {{1, 2, 3}, {4, 5, _}, {7, 8, 6}},
-                                  {{1, 2, 3}, {4, _, 5}, {7, 8, 6}},
-                                  {{1, 2, 3}, {4, 8, 5}, {7, _, 6}},
-                                  {{1, 2, 3}, {4, 8, 5}, {7, 6, _}}},
-                                 3);
-  ASSERT_TRUE(history.has_value());
-  const SavedGame game = savedGameOf(0, 7, *history);
-  EXPECT_EQ(game, (SavedGame{0, 7, {"1 2 3/4 5 6/7 8 0", "U", "L", "D", "R"}, 3}));
-  const std::optional<History<TileGrid>> back = historyOf(game, 3);
-  ASSERT_TRUE(back.has_value());
-  EXPECT_EQ(back->boards(), history->boards());
-  EXPECT_EQ(back->position(), 3u);
-  EXPECT_FALSE(historyOf(game, 4).has_value()) << "another size";
+  const std::vector<TileGrid> slides{{{1, 2, 3}, {4, 5, 6}, {7, 8, _}},
+                                     {{1, 2, 3}, {4, 5, _}, {7, 8, 6}},
+                                     {{1, 2, 3}, {4, _, 5}, {7, 8, 6}},
+                                     {{1, 2, 3}, {4, 8, 5}, {7, _, 6}},
+                                     {{1, 2, 3}, {4, 8, 5}, {7, 6, _}}};
+  const BoardCodec<TileGrid> codec = tileCodec();
+  EXPECT_EQ(codec.encode(slides[2]), "1 2 3/4 0 5/7 8 6");
+  EXPECT_EQ(codec.decode("1 2 3/4 0 5/7 8 6", 0), slides[2]);
+  EXPECT_FALSE(codec.decode("1 2 3/4 0 5/7 8 6", 1).has_value()) << "another size";
+  EXPECT_FALSE(codec.decode("1 2 3/4 0 5/8 7 6", 0).has_value()) << "never reached";
+  EXPECT_TRUE(codec.fitsTogether(slides, 0));
+  struct Case {
+    const char* what;
+    std::vector<TileGrid> boards;
+  };
+  const Case apart[] = {
+      {"a slide left out", {slides[0], slides[2]}},
+      {"the same board twice", {slides[1], slides[1]}},
+      {"two tiles swapped", {slides[0], {{1, 2, 3}, {4, 5, 6}, {8, 7, _}}}},
+  };
+  for (const Case& c : apart) {
+    SCOPED_TRACE(c.what);
+    EXPECT_FALSE(codec.fitsTogether(c.boards, 0));
+  }
 }
 
 TEST(NumberPuzzleSavedForm, ALongWalkOnTheLargestBoardReadsBackAsItself) {
@@ -66,13 +86,17 @@ TEST(NumberPuzzleSavedForm, ALongWalkOnTheLargestBoardReadsBackAsItself) {
     if (std::optional<TileGrid> next = slideTile(history.current(), tile)) history.record(*next);
   }
   history.undo();
-  const SavedGame game = savedGameOf(6, 1234, history);
-  const std::optional<SavedGame> parsed = decodeSavedGame(encodeSavedGame(game));
+  SavedGame game{6, 1234, {}, history.position()};
+  for (const TileGrid& board : history.boards()) game.boards.push_back(encodeTiles(board));
+  const std::string text = encodeSavedGame(game);
+  EXPECT_LT(text.size(), kMaxSavedGameBytes / 4) << "the longest game is far from the cap";
+  const std::optional<SavedGame> parsed = decodeSavedGame(text);
   ASSERT_TRUE(parsed.has_value());
-  const std::optional<History<TileGrid>> back = historyOf(*parsed, 9);
+  EXPECT_EQ(parsed->position, history.position());
+  const std::optional<std::vector<TileGrid>> back = boardsOf(*parsed, 6);
   ASSERT_TRUE(back.has_value());
-  EXPECT_EQ(back->boards(), history.boards());
-  EXPECT_EQ(back->position(), history.position());
+  EXPECT_EQ(*back, history.boards());
+  EXPECT_TRUE(tileCodec().fitsTogether(*back, 6));
 }
 
 TEST_F(NumberPuzzlePlayCoreTest, ThreeUndosAndThreeRedosWalkTheBoardsAndCountAMoveEach) {
@@ -185,8 +209,13 @@ TEST_F(NumberPuzzlePlayCoreTest, EveryMoveIsSavedApartFromTheSettings) {
   const TileGrid deal = values();
   slideSome(2);  // the hole goes up twice
   tapButton("Button_Undo");
-  EXPECT_EQ(decodeSavedGame(savedText()), (SavedGame{1, 3, {encodeTiles(deal), "U", "U"}, 1}))
-      << savedText();
+  const std::optional<SavedGame> saved = decodeSavedGame(savedText());
+  ASSERT_TRUE(saved.has_value()) << savedText();
+  EXPECT_EQ(saved->level, 1);
+  EXPECT_EQ(saved->moves, 3);
+  EXPECT_EQ(saved->position, 1u);
+  const TileGrid up = *slideTile(deal, MyPosTuple(2, 3));
+  EXPECT_EQ(boardsOf(*saved, 1), (std::vector<TileGrid>{deal, up, *slideTile(up, {1, 3})}));
   EXPECT_EQ(settings.entries().size(), 1u) << "only the level is a setting";
   tapButton("Button_Verify");
   EXPECT_TRUE(hasSavedGame()) << "a failed verify is not the end of the game";
@@ -204,8 +233,11 @@ TEST_F(NumberPuzzlePlayCoreTest, ResetDealsAFreshGameButTheCountRunsOn) {
   EXPECT_EQ(label("Label_Moves"), "Total Moves : 4");
 
   tapTile(slidable());
-  EXPECT_EQ(decodeSavedGame(savedText()), (SavedGame{0, 5, {encodeTiles(deal), "U"}, 1}))
-      << savedText();
+  const std::optional<SavedGame> saved = decodeSavedGame(savedText());
+  ASSERT_TRUE(saved.has_value()) << savedText();
+  EXPECT_EQ(saved->moves, 5);
+  EXPECT_EQ(saved->position, 1u);
+  EXPECT_EQ(boardsOf(*saved, 0), (std::vector<TileGrid>{deal, values()}));
   tapButton("Button_Home");
   tapButton("Button_Continue");
   EXPECT_EQ(label("Label_Moves"), "Total Moves : 5");
@@ -303,8 +335,18 @@ TEST_F(NumberPuzzlePlayCoreTest, ContinueIsOnlyForTheStoredLevel) {
   }
 }
 
+TEST_F(NumberPuzzlePlayCoreTest, TheLandingOffersNoGameThePlaySceneWouldSetAside) {
+  // Each board fits the level, but the second is two slides from the first.
+  const std::string text =
+      "tapgrid-game 1\nlevel 0\nmoves 1\nat 1\nboard 1 2 3/4 5 6/7 0 8\nboard 1 2 3/0 4 6/7 5 8";
+  savedGames.setText(kGameId, text);
+  openLanding();
+  EXPECT_FALSE(continueShown());
+  EXPECT_EQ(savedText(), text) << "the landing only looks";
+  EXPECT_TRUE(services.logLines.empty());
+}
+
 TEST_F(NumberPuzzlePlayCoreTest, ASavedGameThatDoesNotFitIsSetAsideAndADealStarts) {
-  // The deal, then one line for each later board: the step its hole took.
   const std::string deal = "tapgrid-game 1\nlevel 0\nmoves 1\nat 0\nboard ";
   const std::string steps = "tapgrid-game 1\nlevel 0\nmoves 1\nat 1\nboard 1 2 3/4 5 6/7 0 8\n";
   struct Case {
@@ -322,9 +364,10 @@ TEST_F(NumberPuzzlePlayCoreTest, ASavedGameThatDoesNotFitIsSetAsideAndADealStart
       {"two tiles swapped: never reached", deal + "2 1 3/4 5 6/7 0 8"},
       {"a sign", deal + "1 2 3/4 5 6/7 0 +8"},
       {"a trailing space", deal + "1 2 3/4 5 6/7 0 8 "},
-      {"a step off the board", steps + "board D"},
-      {"an unknown step", steps + "board X"},
-      {"a whole board for a step", steps + "board 1 2 3/4 0 6/7 5 8"},
+      {"two slides in one step", steps + "board 1 2 3/0 4 6/7 5 8"},
+      {"the same board again", steps + "board 1 2 3/4 5 6/7 0 8"},
+      {"an edit that makes no board",
+       "tapgrid-game 2\nlevel 0\nmoves 1\nat 1\nboard 1 2 3/4 5 6/7 0 8\nedit 0 1 x"},
       {"the position off the boards",
        "tapgrid-game 1\nlevel 0\nmoves 1\nat 3\nboard 1 2 3/4 5 6/7 0 8"},
   };
@@ -347,7 +390,7 @@ TEST_F(NumberPuzzlePlayCoreTest, ASavedGameThatDoesNotFitIsSetAsideAndADealStart
 TEST_F(NumberPuzzlePlayCoreTest, AHandEditedCountAtTheTopStaysThere) {
   savedGames.setText(kGameId,
                      "tapgrid-game 1\nlevel 0\nmoves 2147483647\nat 1\nboard 1 2 3/4 5 6/7 8 0\n"
-                     "board U");
+                     "board 1 2 3/4 5 0/7 8 6");
   startPlay(0);
   EXPECT_EQ(label("Label_Moves"), "Total Moves : 2147483647");
   tapButton("Button_Undo");

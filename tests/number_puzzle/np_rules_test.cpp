@@ -155,6 +155,30 @@ TEST_F(ThreeByThreeReach, TheSolvabilityTestAgreesWithTheSearch) {
   } while (std::next_permutation(order.begin(), order.end()));
 }
 
+TEST(NumberPuzzleSolvability, SlidesKeepEveryBoardSolvableAndASwapOfTwoTilesNever) {
+  for (const int n : {4, 5, 8, 9}) {
+    SCOPED_TRACE("board " + std::to_string(n));
+    RandomSource random(static_cast<std::uint32_t>(n));
+    TileGrid grid = emptyTileGrid(n);
+    for (int cell = 0; cell + 1 < n * n; ++cell) grid[cell / n][cell % n] = cell + 1;
+    for (int slide = 0; slide < 2000; ++slide) {
+      if (std::optional<TileGrid> next =
+              slideTile(grid, MyPosTuple(random.range(0, n), random.range(0, n)))) {
+        grid = *next;
+      }
+      if (slide % 100 != 0) continue;
+      ASSERT_TRUE(isSolvable(grid)) << show(grid);
+      // Two tiles exchanged, wherever the hole is: the other half of the orders.
+      TileGrid swapped = grid;
+      const MyPosTuple first = grid[0][0] < 0 ? MyPosTuple(1, 0) : MyPosTuple(0, 0);
+      const MyPosTuple second =
+          grid[n - 1][n - 1] < 0 ? MyPosTuple(n - 1, n - 2) : MyPosTuple(n - 1, n - 1);
+      swapValues(swapped, first, second);
+      ASSERT_FALSE(isSolvable(swapped)) << show(swapped);
+    }
+  }
+}
+
 TEST(NumberPuzzleSolvability, BoardsThatAreNotADealAreNeverSolvable) {
   EXPECT_FALSE(isSolvable(TileGrid{}));
   EXPECT_FALSE(isSolvable(TileGrid{{1, 2, 3}, {4, 5, 6}, {7, 7, _}}));
