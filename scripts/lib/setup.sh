@@ -12,8 +12,9 @@ tapgrid_packages=(
   libgtest-dev libbenchmark-dev
   clang-14 libc++-14-dev libc++abi-14-dev libclang-rt-14-dev
   xvfb xauth desktop-file-utils appstream time
-  # The Debian package: CPack reads the program's libraries with `file` and dpkg-dev.
-  dpkg-dev help2man file
+  # The Debian package: CPack reads the program's libraries with `file` and dpkg-dev; its
+  # test renders the manual page with groff.
+  dpkg-dev help2man file groff-base
 )
 
 # What the browser build adds: the WebAssembly toolchain (it brings Node.js), the font

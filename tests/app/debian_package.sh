@@ -68,7 +68,8 @@ env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME="$work/data" \
   fail "the screenshot is not a 640x360 PNG"
 
 # The manual page renders without a complaint.
-man_warnings="$(zcat "$root/usr/share/man/man6/tapgrid.6.gz" | groff -man -ww -z 2>&1)"
+man_warnings="$(zcat "$root/usr/share/man/man6/tapgrid.6.gz" | groff -man -ww -z 2>&1)" ||
+  fail "the manual page does not render: $man_warnings"
 [ -z "$man_warnings" ] || fail "the manual page: $man_warnings"
 zcat "$root/usr/share/man/man6/tapgrid.6.gz" | grep -q 'screenshot' ||
   fail "the manual page lacks the options"
