@@ -63,6 +63,12 @@ std::string checkCharacters(std::string_view line) {
 bool readText(std::string_view& rest, std::string& text, std::string& error) {
   rest.remove_prefix(1);  // the opening quote
   while (!rest.empty()) {
+    // Everything up to the next quote or escape is taken as it stands, a run at a time.
+    std::size_t plain = 0;
+    while (plain < rest.size() && rest[plain] != '"' && rest[plain] != '\\') ++plain;
+    text.append(rest.substr(0, plain));
+    rest.remove_prefix(plain);
+    if (rest.empty()) break;
     const char c = rest.front();
     rest.remove_prefix(1);
     if (c == '"') return true;
@@ -180,8 +186,20 @@ bool isStorableKey(std::string_view key) {
 
 std::string quoteSettingText(std::string_view text) {
   std::string out = "\"";
+  out.reserve(text.size() + text.size() / 8 + 2);
   std::size_t i = 0;
   while (i < text.size()) {
+    // Plain printable ASCII, nearly all of a saved text, is copied a run at a time.
+    std::size_t plain = i;
+    while (plain < text.size() && text[plain] >= 0x20 && text[plain] < 0x7f && text[plain] != '"' &&
+           text[plain] != '\\') {
+      ++plain;
+    }
+    if (plain > i) {
+      out.append(text.substr(i, plain - i));
+      i = plain;
+      continue;
+    }
     const auto c = static_cast<unsigned char>(text[i]);
     const std::size_t length = utf8SequenceLength(text.substr(i));
     if (c == '"' || c == '\\') {
