@@ -1,7 +1,7 @@
 // Prints the page's figures, measured in Debian's Chromium on this machine: what a first
-// visit transfers (brotli where taken), navigation to the first frame (plain, on a phone's CPU, on a slow
-// link, and again with the service worker), CPU of an idle page, and how long each scene
-// takes to start in WebAssembly. Not a test: nothing here passes or fails.
+// visit transfers (brotli where taken), navigation to the first frame (plain, on a phone's
+// CPU, on a slow link, and again with the service worker), CPU of an idle page, and how long
+// each scene takes to start in WebAssembly. Not a test: nothing here passes or fails.
 //   node measure.mjs [--screenshots FOLDER]   (scripts/web-bench builds first)
 import { readFile } from "node:fs/promises";
 import { mkdirSync } from "node:fs";
