@@ -1,6 +1,7 @@
 // A small static server for the built page, on the loopback address only: the right types
-// for WebAssembly and the manifest, gzip where the browser takes it, nothing outside the
-// folder. `node web/serve.mjs FOLDER [PORT]`; imported by the browser tests.
+// for WebAssembly and the manifest, the brotli copy beside a file (web/precompress.mjs) or
+// else gzip where the browser takes them, nothing outside the folder.
+// `node web/serve.mjs FOLDER [PORT]`; imported by the browser tests.
 import { createServer } from "node:http";
 import { readFile, stat } from "node:fs/promises";
 import { extname, join, normalize, resolve, sep } from "node:path";
@@ -18,7 +19,7 @@ const TYPES = {
   ".json": "application/json",
   ".txt": "text/plain; charset=utf-8",
 };
-const COMPRESSIBLE = new Set([".html", ".js", ".mjs", ".wasm", ".svg", ".webmanifest", ".json", ".txt"]);
+export const COMPRESSIBLE = new Set([".html", ".js", ".mjs", ".wasm", ".svg", ".webmanifest", ".json", ".txt"]);
 
 // The file a request names inside `root`, or null for anything that would leave it.
 export function fileFor(root, urlPath) {
@@ -32,6 +33,16 @@ export function fileFor(root, urlPath) {
   if (path.endsWith("/")) path += "index.html";
   const file = resolve(root, "." + normalize("/" + path));
   return file === root || file.startsWith(root + sep) ? file : null;
+}
+
+// The brotli copy of a file, when there is one as new as the file itself.
+async function brotliCopy(file) {
+  try {
+    const [original, copy] = await Promise.all([stat(file), stat(file + ".br")]);
+    return copy.isFile() && copy.mtimeMs >= original.mtimeMs ? await readFile(file + ".br") : null;
+  } catch {
+    return null;
+  }
 }
 
 export function startServer(folder, port = 8080, host = "127.0.0.1") {
@@ -52,10 +63,17 @@ export function startServer(folder, port = 8080, host = "127.0.0.1") {
         "Cache-Control": "no-cache",
         "X-Content-Type-Options": "nosniff",
       };
-      if (COMPRESSIBLE.has(type) && /\bgzip\b/.test(request.headers["accept-encoding"] || "")) {
-        body = gzipSync(body, { level: 9 });
-        headers["Content-Encoding"] = "gzip";
+      if (COMPRESSIBLE.has(type)) {
         headers.Vary = "Accept-Encoding";
+        const accepted = request.headers["accept-encoding"] || "";
+        const packed = /\bbr\b/.test(accepted) ? await brotliCopy(file) : null;
+        if (packed !== null) {
+          body = packed;
+          headers["Content-Encoding"] = "br";
+        } else if (/\bgzip\b/.test(accepted)) {
+          body = gzipSync(body, { level: 9 });
+          headers["Content-Encoding"] = "gzip";
+        }
       }
       headers["Content-Length"] = body.length;
       response.writeHead(200, headers);

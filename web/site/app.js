@@ -12,6 +12,7 @@
   const fullscreenButton = document.getElementById("fullscreen");
   const turnFullscreenButton = document.getElementById("turn-fullscreen");
   const coarsePointer = window.matchMedia("(pointer: coarse)");
+  const fullscreenDisplay = window.matchMedia("(display-mode: fullscreen)");
   let app = null;
   // No frame before the fonts are here: text measured in a stand-in font would stay so.
   let fontsLoaded = false;
@@ -90,28 +91,29 @@
   function fit() {
     document.body.classList.toggle("portrait", isPortrait());
     const ratio = window.devicePixelRatio || 1;
-    const width = Math.max(1, Math.round(canvas.clientWidth * ratio));
-    const height = Math.max(1, Math.round(canvas.clientHeight * ratio));
+    // Read once: a canvas given new pixels would be laid out again for a second read.
+    const cssWidth = canvas.clientWidth;
+    const cssHeight = canvas.clientHeight;
+    const width = Math.max(1, Math.round(cssWidth * ratio));
+    const height = Math.max(1, Math.round(cssHeight * ratio));
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
       canvas.height = height;
       context.tapgridFont = null;  // a resized canvas starts from its default state
     }
-    placeFullscreenButton();
+    placeFullscreenButton(cssWidth, cssHeight);
     if (!app) return;
     app._tapgrid_resize(width, height);
     wake();
   }
 
   function fullscreenAllowed() {
-    return document.fullscreenEnabled && !window.matchMedia("(display-mode: fullscreen)").matches;
+    return document.fullscreenEnabled && !fullscreenDisplay.matches;
   }
 
   // In a bar beside or above the scene, never over it; hidden where there is no room.
-  function placeFullscreenButton() {
+  function placeFullscreenButton(width, height) {
     const size = 44;
-    const width = canvas.clientWidth;
-    const height = canvas.clientHeight;
     const unit = Math.min(width / 16, height / 9);
     const side = (width - 16 * unit) / 2;
     const top = (height - 9 * unit) / 2;

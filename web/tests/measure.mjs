@@ -1,12 +1,13 @@
 // Prints the page's figures, measured in Debian's Chromium on this machine: what a first
-// visit transfers (gzip), navigation to the first frame (plain, on a phone's CPU, on a slow
-// link, and again with the service worker), CPU of an idle page, and how long each scene
-// takes to start in WebAssembly. Not a test: nothing here passes or fails.
+// visit transfers (brotli where taken), navigation to the first frame (plain, on a phone's
+// CPU, on a slow link, and again with the service worker), CPU of an idle page, and how long
+// each scene takes to start in WebAssembly. Not a test: nothing here passes or fails.
 //   node measure.mjs [--screenshots FOLDER]   (scripts/web-bench builds first)
 import { readFile } from "node:fs/promises";
 import { mkdirSync } from "node:fs";
-import { join } from "node:path";
+import { extname, join } from "node:path";
 import { gzipSync } from "node:zlib";
+import { COMPRESSIBLE } from "../serve.mjs";
 import { LANDSCAPE, PORTRAIT, SITE, openPage, phone, startBrowser, waitReady } from "./harness.mjs";
 
 const LOADS = 7;
@@ -24,6 +25,15 @@ const PHONE_FIGURES = [
   { name: `repeat visit, ${PHONE_CPU}x CPU`, cpu: PHONE_CPU, link: ANY_LINK, repeat: true, before: 291, goal: 200 },
 ];
 
+// A phone as it meets the page: without the tests' watch on requests, which holds each one
+// until this process has looked at it and adds that wait to every file. Nothing can leave
+// the machine all the same: the browser resolves no host name (harness.mjs).
+function bare(session) {
+  return session.browser.newContext({
+    viewport: LANDSCAPE, deviceScaleFactor: 3, hasTouch: true, isMobile: true,
+  });
+}
+
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.floor(sorted.length / 2)];
@@ -38,7 +48,10 @@ async function fileSizes() {
   const rows = [];
   for (const file of files) {
     const bytes = await readFile(join(SITE, file));
-    rows.push({ file, raw: bytes.length, gzip: gzipSync(bytes, { level: 9 }).length });
+    const brotli = await readFile(join(SITE, file + ".br")).catch(() => null);
+    const gzip = gzipSync(bytes, { level: 9 }).length;
+    const sent = brotli !== null ? brotli.length : COMPRESSIBLE.has(extname(file)) ? gzip : bytes.length;
+    rows.push({ file, raw: bytes.length, gzip, sent });
   }
   return rows;
 }
@@ -59,7 +72,7 @@ async function firstVisit(session) {
 async function firstFrameTimes(session) {
   const times = [];
   for (let i = 0; i < LOADS; i += 1) {
-    const context = await phone(session);
+    const context = await bare(session);
     const page = await openPage(context, session);
     times.push(await page.evaluate(() =>
       performance.getEntriesByName("tapgrid-first-frame")[0].startTime));
@@ -80,7 +93,7 @@ async function loadAsPhone(page, client, session, cpu, link) {
 
 // A repeat visit comes after a plain one has left the service worker in charge.
 async function phoneFirstFrame(session, figure) {
-  const context = await phone(session);
+  const context = await bare(session);
   try {
     const page = await context.newPage();
     const client = await context.newCDPSession(page);
@@ -166,9 +179,12 @@ if (screenshots) mkdirSync(screenshots, { recursive: true });
 const session = await startBrowser();
 try {
   const files = await fileSizes();
-  console.log("Files a first visit fetches (gzip -9, as the server sends them):");
-  for (const row of files) console.log(`  ${row.file.padEnd(24)} ${kb(row.raw).padStart(10)} ${kb(row.gzip).padStart(10)}`);
-  console.log(`  ${"total".padEnd(24)} ${kb(files.reduce((s, r) => s + r.raw, 0)).padStart(10)} ${kb(files.reduce((s, r) => s + r.gzip, 0)).padStart(10)}`);
+  console.log("Files a first visit fetches: raw, gzip -9, and as the server sends them to a browser that takes brotli:");
+  const row = (name, raw, gzip, sent) => console.log(
+    `  ${name.padEnd(36)} ${kb(raw).padStart(10)} ${kb(gzip).padStart(10)} ${kb(sent).padStart(10)}`);
+  for (const file of files) row(file.file, file.raw, file.gzip, file.sent);
+  const sum = (key) => files.reduce((s, r) => s + r[key], 0);
+  row("total", sum("raw"), sum("gzip"), sum("sent"));
   const visit = await firstVisit(session);
   console.log(`Transferred on a first visit, headers included: ${kb(visit.bytes)} in ${visit.files} requests`);
   const times = await firstFrameTimes(session);
