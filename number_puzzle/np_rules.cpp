@@ -240,6 +240,9 @@ std::string encodeTiles(const TileGrid& board) {
 std::optional<TileGrid> decodeTiles(std::string_view text, int boardSize) {
   if (boardSize < 1) return std::nullopt;
   const auto n = static_cast<std::size_t>(boardSize);
+  // n * n tiles need at least a digit and a separator each: a short text for a huge size
+  // is refused before a grid of that size is made.
+  if (n > text.size() || 2 * n * n - 1 > text.size()) return std::nullopt;
   TileGrid board = emptyTileGrid(boardSize);
   // One pass, no pieces copied out: a continued game decodes every board of its history.
   std::size_t at = 0;

@@ -364,6 +364,9 @@ TEST(NumberPuzzleBoardText, ATextThatIsNotAReachableBoardOfTheSizeIsRefused) {
       {"4 x 4, the hole a row off for its order", "1 2 3 4/5 6 7 8/0 9 10 11/12 13 14 15", 4},
       {"4 x 4 unreachable", "1 2 3 4/5 6 7 8/9 10 11 12/13 15 14 0", 4},
       {"no board", "0", 0},
+      // A hand-edited level asks for a size far beyond the text: refused, not allocated.
+      {"a huge size for a short text", "1 2 3/4 5 6/7 8 0", 3333333},
+      {"the largest size", "1 2 3/4 5 6/7 8 0", 2147483647},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
