@@ -3,10 +3,14 @@
 
 #include <algorithm>
 
+#include "framework/focus.h"
 #include "framework/info_panel.h"
+#include "framework/key_shortcuts.h"
 #include "framework/more_games.h"
 #include "framework/press_animation.h"
 #include "framework/scene_kit.h"
+#include "platform/game_context.h"
+#include "platform/key_names.h"
 
 namespace tapgrid {
 
@@ -55,6 +59,13 @@ void buildCollection(Scene& scene) {
     addButton<CollectionEntry>(scene, entryName(game), game.title, {0.0f, y, 7.0f, height},
                                accent.filled, game);
   }
+  // Escape on the opening screen quits, as closing the window does.
+  MenuFocus& focus = addMenuFocus(scene, looks::kFocusRing);
+  auto& keys = focus.gameObject().addComponent<KeyShortcuts>();
+  keys.onKeyDo(kKeyEscape, [&keys] {
+    keys.context().quit();
+    return true;
+  });
 }
 
 }  // namespace

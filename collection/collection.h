@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "framework/game_module.h"
+#include "framework/screens.h"
 #include "platform/engine.h"
 
 namespace tapgrid {
 
-inline constexpr const char* kCollectionScene = "Collection";
+inline constexpr const char* kCollectionScene = kCollectionSceneName;
 
 // Every game, in the order the collection screen lists them; games still to come have no
 // scenes.

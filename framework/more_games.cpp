@@ -118,6 +118,7 @@ void buildMoreGamesScreen(Scene& scene, const MoreGamesScreen& screen) {
   }
   landing.buttons.push_back({"Button_Back", "Back", false,
                              behaviour<MoreGamesBack>(screen.sources, screen.fallbackScene)});
+  landing.escapeTaps = "Button_Back";
   buildLandingScreen(scene, landing);
 }
 

@@ -1,6 +1,11 @@
 // Landing, how-to-play and side-column layouts.
 #include "framework/screens.h"
 
+#include "framework/focus.h"
+#include "framework/key_shortcuts.h"
+#include "platform/game_context.h"
+#include "platform/key_names.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -51,6 +56,18 @@ void buildLandingScreen(Scene& scene, const LandingScreen& screen) {
     const float y = kFirstTop - height * 0.5f - step * static_cast<float>(i);
     addScreenButton(scene, *buttons[i], {0.0f, y, 5.0f, height}, screen.looks);
   }
+  MenuFocus& focus = addMenuFocus(scene, screen.looks.focusRing);
+  if (!screen.escapeGoesBack) return;
+  auto& keys = focus.gameObject().addComponent<KeyShortcuts>();
+  if (!screen.escapeTaps.empty()) {
+    if (GameObject* back = scene.find(screen.escapeTaps)) keys.onKeyTap(kKeyEscape, *back);
+    return;
+  }
+  keys.onKeyDo(kKeyEscape, [&keys] {
+    if (!keys.context().hasScene(kCollectionSceneName)) return false;
+    keys.context().loadScene(kCollectionSceneName);
+    return true;
+  });
 }
 
 ScreenButton continueButton(Template behaviour) {
@@ -78,6 +95,7 @@ void buildHowToPlayScreen(Scene& scene, const HowToPlayScreen& screen) {
              textStyle(0.56f, kInk, TextAlign::Left));
   }
   addScreenButton(scene, screen.back, {0.0f, -4.0f, 4.0f, 1.0f}, screen.looks);
+  addMenuKeys(scene, screen.looks.focusRing, screen.back.name.c_str());
 }
 
 namespace {

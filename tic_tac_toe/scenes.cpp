@@ -221,6 +221,7 @@ void buildMenu(Scene& scene) {
     // Pressed like the other entries of its panel.
     screen.continueButton = continueButton(behaviour<SceneButton>(kOptionsPress, kMatchScene));
   }
+  screen.escapeGoesBack = false;  // its panels step back one at a time (addMenuKeys)
   buildLandingScreen(scene, screen);
 
   GameObject& options = addMenuPanel(scene, "Panel_Options", "");
@@ -234,7 +235,7 @@ void buildMenu(Scene& scene) {
   menu.selectOptionsParent = &options;
   menu.selectOpponentParent = &addOpponentPanel(scene);
   menu.selectLevelParent = &addLevelPanel(scene);
-  addMenuKeys(manager.addComponent<KeyShortcuts>(), scene);
+  addMenuKeys(manager.addComponent<KeyShortcuts>(), menu, scene);
 }
 
 }  // namespace

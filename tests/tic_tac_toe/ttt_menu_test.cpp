@@ -108,7 +108,10 @@ TEST_F(TTT_MenuTest, KeysChooseOnTheShownPanelOnly) {
   EXPECT_FALSE(engine.keyPress("3")) << "the level panel is hidden";
   EXPECT_TRUE(engine.keyPress("Enter"));
   engine.advance(0.3);
-  EXPECT_FALSE(engine.keyPress("Escape")) << "exit is on the options panel";
+  EXPECT_TRUE(engine.keyPress("Escape")) << "back to the options panel";
+  ASSERT_TRUE(engine.scene()->find("Panel_Options")->activeInHierarchy());
+  EXPECT_TRUE(engine.keyPress("Enter"));
+  engine.advance(0.3);
   EXPECT_TRUE(engine.keyPress("2"));
   engine.advance(0.2);
   EXPECT_EQ(settings.getInt("isOpponentComputer", 0), -1);
@@ -118,6 +121,16 @@ TEST_F(TTT_MenuTest, KeysChooseOnTheShownPanelOnly) {
   EXPECT_EQ(manager().getBoardSize(), 6);
 
   openMenu();
+  EXPECT_TRUE(engine.keyPress("Enter"));
+  engine.advance(0.3);
+  EXPECT_TRUE(engine.keyPress("2"));
+  engine.advance(0.2);
+  EXPECT_TRUE(engine.keyPress("Escape")) << "from the level panel back to the opponent panel";
+  EXPECT_TRUE(engine.scene()->find("Panel_Opponent")->activeInHierarchy());
+  EXPECT_FALSE(engine.scene()->find("Panel_Level")->activeInHierarchy());
+  EXPECT_TRUE(engine.keyPress("Escape"));
+  EXPECT_TRUE(engine.scene()->find("Panel_Options")->activeInHierarchy());
+  // Without the collection to return to, Escape on the first panel presses Exit.
   EXPECT_TRUE(engine.keyPress("Escape"));
   engine.advance(0.3);
   EXPECT_TRUE(services.quitRequested);

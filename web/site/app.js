@@ -149,7 +149,8 @@
   }
 
   function onKeyDown(event) {
-    if (event.repeat || event.metaKey || event.altKey) return;
+    // A held arrow keeps moving the cursor; every other key acts once a press.
+    if ((event.repeat && !event.key.startsWith("Arrow")) || event.metaKey || event.altKey) return;
     const modifiers = [event.ctrlKey ? 1 : 0, event.shiftKey ? 1 : 0];
     if (app.ccall("tapgrid_key", "number", ["string", "number", "number"], [event.key, ...modifiers])) {
       event.preventDefault();
