@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/focus.h"
 #include "framework/key_shortcuts.h"
 #include "framework/scene_button.h"
 #include "framework/scene_kit.h"
@@ -13,6 +14,7 @@
 #include "tic_tac_toe/ttt_button.h"
 #include "tic_tac_toe/ttt_constants.h"
 #include "tic_tac_toe/ttt_game_info.h"
+#include "tic_tac_toe/ttt_grid_element.h"
 #include "tic_tac_toe/ttt_invariants.h"
 #include "tic_tac_toe/ttt_key_shortcuts.h"
 #include "tic_tac_toe/ttt_main_grid.h"
@@ -135,6 +137,10 @@ void buildMatch(Scene& scene) {
   controller.messageBg = &addMatchResult(scene);
   addMatchKeys(manager.addComponent<KeyShortcuts>(), grid, *column.buttons[0], *column.buttons[3],
                *column.buttons[4]);
+  addPlayKeys(scene, accent().focusRing).setActable([](const GameObject& cell) {
+    const auto* element = cell.getComponent<TTT_GridElement>();
+    return element == nullptr || element->getIsClickable();
+  });
 }
 
 // ---- Menu scene ----

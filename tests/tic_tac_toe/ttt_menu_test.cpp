@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "framework/screens.h"
 #include "tic_tac_toe/ttt_menu_buttons.h"
 #include "ttt_fixture.h"
 
@@ -130,10 +131,11 @@ TEST_F(TTT_MenuTest, KeysChooseOnTheShownPanelOnly) {
   EXPECT_FALSE(engine.scene()->find("Panel_Level")->activeInHierarchy());
   EXPECT_TRUE(engine.keyPress("Escape"));
   EXPECT_TRUE(engine.scene()->find("Panel_Options")->activeInHierarchy());
-  // Without the collection to return to, Escape on the first panel presses Exit.
+  // From the first panel Escape leaves for the collection, and quits nothing.
   EXPECT_TRUE(engine.keyPress("Escape"));
   engine.advance(0.3);
-  EXPECT_TRUE(services.quitRequested);
+  EXPECT_EQ(engine.sceneName(), kCollectionSceneName);
+  EXPECT_FALSE(services.quitRequested);
 }
 
 TEST_F(TTT_MenuTest, AMenuMissingAPanelSaysSoOnceAndIgnoresRequests) {
