@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/press_animation.h"
 #include "framework/scene_kit.h"
 #include "platform/game_context.h"
 #include "platform/key_names.h"
@@ -14,6 +15,8 @@ namespace {
 
 // In front of the target, behind anything drawn over the board (pickers, messages).
 constexpr float kRingLift = 0.05f;
+constexpr float kMenuRingThickness = 0.07f;
+constexpr float kMenuRingOutset = 0.05f;
 constexpr const char* kBarNames[] = {"FocusRing_Top", "FocusRing_Bottom", "FocusRing_Left",
                                      "FocusRing_Right"};
 
@@ -56,14 +59,37 @@ double luminance(Rgb color) {
 
 }  // namespace
 
-FocusRing::FocusRing(Scene& scene, const std::string& material)
-    : root_(&scene.createObject("FocusRing")) {
+FocusRing::FocusRing(Scene& scene, const std::string& material, float outset)
+    : root_(&scene.createObject("FocusRing")), outset_(outset) {
   for (const char* name : kBarNames) {
-    GameObject& bar = addPanel(scene, name, {0.0f, 0.0f, 1.0f, 1.0f}, material, root_, 0.0f);
-    bars_.push_back(&bar);
+    bars_.push_back(&addPanel(scene, name, {0.0f, 0.0f, 1.0f, 1.0f}, material, root_, 0.0f));
+  }
+  // A light band inside the dark one, so the ring shows on dark fills as on light ones.
+  for (const char* name : kBarNames) {
+    bars_.push_back(&addPanel(scene, std::string(name) + "_Light", {0.0f, 0.0f, 1.0f, 1.0f},
+                              looks::kFocusRingLight, root_, 0.0f));
   }
   root_->setActive(false);
 }
+
+namespace {
+
+// Four bars framing a `width` x `height` box, `thickness` thick, inside its edge.
+void frame(const std::vector<GameObject*>& bars, std::size_t first, float width, float height,
+           float thickness, float z) {
+  const float x = (width - thickness) * 0.5f;
+  const float y = (height - thickness) * 0.5f;
+  bars[first]->setLocalPosition({0.0f, y, z});
+  bars[first]->setLocalScale({width, thickness, 1.0f});
+  bars[first + 1]->setLocalPosition({0.0f, -y, z});
+  bars[first + 1]->setLocalScale({width, thickness, 1.0f});
+  bars[first + 2]->setLocalPosition({-x, 0.0f, z});
+  bars[first + 2]->setLocalScale({thickness, height, 1.0f});
+  bars[first + 3]->setLocalPosition({x, 0.0f, z});
+  bars[first + 3]->setLocalScale({thickness, height, 1.0f});
+}
+
+}  // namespace
 
 void FocusRing::show(GameObject& target) {
   if (target_ != nullptr) target_->setFocused(false);
@@ -71,23 +97,25 @@ void FocusRing::show(GameObject& target) {
   target.setFocused(true);
   shown_ = true;
   const Vec3 at = target.worldPosition();
-  const Vec3 size = target.worldScale();
-  // A ring a tenth of the smaller side thick, straddling the target's edge, so it shows
-  // against the cell's fill and against the gap beside it alike.
-  const float thickness = std::clamp(std::min(size.x, size.y) * 0.1f, 0.05f, 0.12f);
-  const float width = size.x + thickness;
-  const float height = size.y + thickness;
+  // The size it rests at: a target caught in its press animation is smaller for a moment.
+  const auto* press = target.getComponent<Tappable>();
+  const Vec3 rest = press != nullptr && press->restScale() ? *press->restScale() : Vec3{1, 1, 1};
+  const Vec3 local = target.localScale();
+  Vec3 size = target.worldScale();
+  if (press != nullptr && press->restScale() && local.x != 0.0f && local.y != 0.0f) {
+    size = {size.x / local.x * rest.x, size.y / local.y * rest.y, size.z};
+  }
+  const float thickness = outset_ > 0.0f
+                              ? kMenuRingThickness
+                              : std::clamp(std::min(size.x, size.y) * 0.08f, 0.04f, 0.1f);
+  // A positive outset keeps the ring off the target (a button), a negative one draws it
+  // just inside (a cell, whose neighbours are close).
+  const float grow = outset_ > 0.0f ? outset_ + thickness : 0.0f;
+  const float width = size.x + 2.0f * grow;
+  const float height = size.y + 2.0f * grow;
   root_->setLocalPosition({at.x, at.y, at.z - kRingLift});
-  const float halfW = size.x * 0.5f;
-  const float halfH = size.y * 0.5f;
-  bars_[0]->setLocalPosition({0.0f, halfH, 0.0f});
-  bars_[0]->setLocalScale({width, thickness, 1.0f});
-  bars_[1]->setLocalPosition({0.0f, -halfH, 0.0f});
-  bars_[1]->setLocalScale({width, thickness, 1.0f});
-  bars_[2]->setLocalPosition({-halfW, 0.0f, 0.0f});
-  bars_[2]->setLocalScale({thickness, height, 1.0f});
-  bars_[3]->setLocalPosition({halfW, 0.0f, 0.0f});
-  bars_[3]->setLocalScale({thickness, height, 1.0f});
+  frame(bars_, 0, width, height, thickness, 0.0f);
+  frame(bars_, 4, width - 2.0f * thickness, height - 2.0f * thickness, thickness, 0.0f);
   root_->setActive(true);
 }
 
@@ -117,7 +145,7 @@ bool isPressKey(const std::string& key) {
 // ---- BoardCursor ----
 
 void BoardCursor::start() {
-  ring_.emplace(gameObject().scene(), ringMaterial_);
+  ring_.emplace(gameObject().scene(), ringMaterial_, 0.0f);
 }
 
 bool BoardCursor::paused() const {
@@ -232,7 +260,7 @@ bool BoardCursor::onKey(const std::string& key) {
 // ---- MenuFocus ----
 
 void MenuFocus::start() {
-  ring_.emplace(gameObject().scene(), ringMaterial_);
+  ring_.emplace(gameObject().scene(), ringMaterial_, kMenuRingOutset);
 }
 
 void MenuFocus::refreshButtons() {
@@ -371,7 +399,7 @@ Rgb focusRingColor(Rgb accent, const std::vector<Rgb>& fills) {
                        [candidate](Rgb fill) { return contrastRatio(candidate, fill) >= 3.0; });
   };
   // Darker by a twentieth at a time; black stands out against any light fill.
-  for (int step = 0; step < 20 && !enough(color); ++step) {
+  for (int step = 0; step < 60 && !enough(color); ++step) {
     const auto darker = [](std::uint8_t value) {
       return static_cast<std::uint8_t>(value * 19 / 20);
     };

@@ -17,10 +17,12 @@
 
 namespace tapgrid {
 
-// Four thin bars around a target, in front of it; hidden until shown.
+// A ring around a target, in front of it: a band in `material` (dark) and a light band
+// inside it, so it stands out on light and dark fills alike; hidden until shown. A positive
+// `outset` draws it that far outside the target (a button), zero inside its edge (a cell).
 class FocusRing {
  public:
-  FocusRing(Scene& scene, const std::string& material);
+  FocusRing(Scene& scene, const std::string& material, float outset);
   void show(GameObject& target);
   void hide();
   bool shown() const { return shown_; }
@@ -30,6 +32,7 @@ class FocusRing {
  private:
   GameObject* root_;
   std::vector<GameObject*> bars_;
+  float outset_;
   GameObject* target_ = nullptr;
   bool shown_ = false;
 };

@@ -14,6 +14,7 @@ constexpr Rgb kBackdrop{0xf4, 0xf1, 0xea};
 bool registerCommonLooks(LookBook& book) {
   bool added = book.addMaterial(looks::kBackground, {kBackdrop, kBackdrop, 0.0f});
   added &= book.addMaterial(looks::kFocusRing, {kInk, kInk, 0.0f});
+  added &= book.addMaterial(looks::kFocusRingLight, {kWhite, kWhite, 0.0f});
   added &= book.addMaterial(looks::kPanel, {{0xff, 0xff, 0xff}, {0xd9, 0xd4, 0xc7}, 0.04f});
   added &= book.addPicture(looks::kSuccessPicture,
                            {"\u2713", {0xff, 0xff, 0xff}, Rgb{0x1f, 0x9d, 0x55}});

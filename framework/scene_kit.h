@@ -20,6 +20,8 @@ inline constexpr const char* kSuccessPicture = "message_success";
 inline constexpr const char* kFailurePicture = "message_failure";
 // The keyboard focus ring where no game's accent applies (the collection).
 inline constexpr const char* kFocusRing = "focus_ring";
+// The light band inside every focus ring.
+inline constexpr const char* kFocusRingLight = "focus_ring_light";
 }  // namespace looks
 
 // What a button looks like: its material and the colour of its caption.
@@ -41,8 +43,9 @@ bool registerCommonLooks(LookBook& book);
 struct AccentLooks {
   ButtonLook filled;
   ButtonLook quiet;
-  // The keyboard focus ring: the accent, darkened where needed to stand out 3:1 against
-  // white, the backdrop and the game's cell fills.
+  // The keyboard focus ring's dark band: the accent, darkened where needed to stand out
+  // 3:1 against white, the backdrop and the given light fills (its light band, white,
+  // stands out on the dark ones).
   std::string focusRing;
 };
 void registerAccentLooks(ScopedLooks& looks, Rgb accent, const std::vector<Rgb>& cellFills = {});
