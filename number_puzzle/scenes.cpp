@@ -16,6 +16,7 @@
 #include "number_puzzle/np_main_grid.h"
 #include "number_puzzle/np_manager.h"
 #include "number_puzzle/np_progress.h"
+#include "number_puzzle/np_slide_keys.h"
 #include "platform/game_context.h"
 #include "platform/visuals.h"
 
@@ -109,6 +110,7 @@ void buildPlay(Scene& scene) {
   info.totalMoves = column.labels[1];
   controller.gameInfo = column.infoPanel;
   controller.resultView = column.messageView;
+  addSlideKeys(scene, *controller.np_MainGrid->getComponent<NP_MainGrid>());
 }
 
 // ---- Landing and how-to-play scenes ----
