@@ -386,6 +386,14 @@ MenuFocus& addMenuKeys(Scene& scene, const std::string& ringMaterial, const char
   return focus;
 }
 
+void addEscapeToScene(KeyShortcuts& keys, std::string sceneName) {
+  keys.onKeyDo(kKeyEscape, [&keys, sceneName = std::move(sceneName)] {
+    if (!keys.context().hasScene(sceneName)) return false;
+    keys.context().loadScene(sceneName);
+    return true;
+  });
+}
+
 double contrastRatio(Rgb a, Rgb b) {
   const double la = luminance(a);
   const double lb = luminance(b);

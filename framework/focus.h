@@ -138,6 +138,9 @@ BoardCursor& addPlayKeys(Scene& scene, const std::string& ringMaterial);
 // tapping `back` (when given and shown).
 MenuFocus& addMenuKeys(Scene& scene, const std::string& ringMaterial, const char* back);
 
+// Escape loads `sceneName` (when registered): for a screen with no Back of its own.
+void addEscapeToScene(KeyShortcuts& keys, std::string sceneName);
+
 // The accent, darkened as far as needed to stand out 3:1 against every given fill.
 Rgb focusRingColor(Rgb accent, const std::vector<Rgb>& fills);
 double contrastRatio(Rgb a, Rgb b);

@@ -63,11 +63,7 @@ void buildLandingScreen(Scene& scene, const LandingScreen& screen) {
     if (GameObject* back = scene.find(screen.escapeTaps)) keys.onKeyTap(kKeyEscape, *back);
     return;
   }
-  keys.onKeyDo(kKeyEscape, [&keys] {
-    if (!keys.context().hasScene(kCollectionSceneName)) return false;
-    keys.context().loadScene(kCollectionSceneName);
-    return true;
-  });
+  addEscapeToScene(keys, kCollectionSceneName);
 }
 
 ScreenButton continueButton(Template behaviour) {
