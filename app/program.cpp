@@ -59,6 +59,7 @@ int runScript(const Options& options) {
   if (const std::string problems = registrationProblems(session); !problems.empty()) {
     return fail(problems, kFailed);
   }
+  session.exitReturnsToCollection();
   if (const std::string error = openFirstScene(session, options); !error.empty()) {
     return fail(error, kBadCommandLine);
   }
@@ -92,6 +93,7 @@ int openWindow(const Options& options) {
   if (const std::string problems = registrationProblems(session); !problems.empty()) {
     return fail(problems, kFailed);
   }
+  session.exitReturnsToCollection();
   if (const std::string error = openFirstScene(session, options); !error.empty()) {
     return fail(error, kBadCommandLine);
   }

@@ -3,6 +3,7 @@
 
 #include "framework/focus.h"
 #include "framework/key_shortcuts.h"
+#include "framework/scene_button.h"
 #include "platform/game_context.h"
 #include "platform/key_names.h"
 
@@ -31,6 +32,8 @@ GameObject& addTitle(Scene& scene, const std::string& text, Box box, TextStyle s
   return title;
 }
 
+constexpr PressStyle kCollectionPress{-0.05f, 0.1f, 0.1f};
+
 // Rows share the space they have, up to their natural step.
 float rowStep(float natural, float space, std::size_t rows) {
   return rows == 0 ? natural : std::min(natural, space / static_cast<float>(rows));
@@ -55,6 +58,11 @@ void buildLandingScreen(Scene& scene, const LandingScreen& screen) {
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     const float y = kFirstTop - height * 0.5f - step * static_cast<float>(i);
     addScreenButton(scene, *buttons[i], {0.0f, y, 5.0f, height}, screen.looks);
+  }
+  if (screen.collectionButton && scene.context().hasScene(kCollectionSceneName)) {
+    const ScreenButton back{kCollectionButtonName, "All games", false,
+                            behaviour<SceneButton>(kCollectionPress, kCollectionSceneName)};
+    addScreenButton(scene, back, {-6.2f, 4.3f, 2.9f, 0.8f}, screen.looks);
   }
   MenuFocus& focus = addMenuFocus(scene, screen.looks.focusRing);
   if (!screen.escapeGoesBack) return;

@@ -35,6 +35,7 @@ using Emblem = std::function<void(Scene&, float centreY)>;
 
 // The opening screen that lists the games: where Escape on a landing leads.
 inline constexpr const char* kCollectionSceneName = "Collection";
+inline constexpr const char* kCollectionButtonName = "Button_Collection";
 
 // The names of the play-core buttons: interface for scripts and tests.
 inline constexpr const char* kContinueButtonName = "Button_Continue";
@@ -55,6 +56,9 @@ struct LandingScreen {
   // else it opens the collection. A landing with panels of its own handles Escape itself.
   std::string escapeTaps;
   bool escapeGoesBack = true;
+  // A small "Button_Collection" in the top left corner, back to the list of games (when
+  // the run has one).
+  bool collectionButton = true;
 };
 void buildLandingScreen(Scene& scene, const LandingScreen& screen);
 

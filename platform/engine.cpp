@@ -69,6 +69,7 @@ void Engine::replaceScene(const std::string& sceneName) {
   routines_.cancelAll();
   scene_.reset();
   scene_ = std::make_unique<Scene>(*this, sceneName);
+  shownScenes_.insert(sceneName);
   ++sceneLoads_;
   builders_.at(sceneName)(*scene_);
   markChanged();
@@ -169,6 +170,7 @@ DrawList Engine::drawList() const {
 }
 
 void Engine::quit() {
+  if (quitRedirect_ && quitRedirect_()) return;
   quitRequested_ = true;
   services_->quit();
 }

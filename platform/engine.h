@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,11 @@ class Engine {
   SettingsStore& savedGames() const { return *savedGames_; }
   RandomSource& random() const { return *random_; }
   void quit();
+  // Asked first by quit(): true when it took the player elsewhere instead (a front end
+  // where Exit goes back to the screen the game was chosen on).
+  void setQuitRedirect(std::function<bool()> redirect) { quitRedirect_ = std::move(redirect); }
+  // Whether a scene of that name has been shown during this run.
+  bool hasShown(const std::string& sceneName) const { return shownScenes_.count(sceneName) != 0; }
   // Opens only https:// addresses; anything else is logged and dropped.
   void openUrl(const std::string& url);
   void debugLog(const std::string& line);
@@ -110,6 +116,8 @@ class Engine {
   std::uint64_t sceneLoads_ = 0;
   std::uint64_t nextObjectId_ = 1;
   bool quitRequested_ = false;
+  std::function<bool()> quitRedirect_;
+  std::set<std::string> shownScenes_;
 };
 
 }  // namespace tapgrid

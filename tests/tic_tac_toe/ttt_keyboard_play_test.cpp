@@ -31,10 +31,12 @@ TEST_F(TTT_KeyboardPlayTest, AThreeByThreeMatchAgainstAFriendIsWonWithKeysOnly) 
 
 TEST_F(TTT_KeyboardPlayTest, TheMenuIsWalkedByItsFocusAndEscapeStepsBack) {
   ASSERT_TRUE(engine.start(kMenuScene));
-  // Play is focused first (no match to continue); the opponent panel then shows Computer
-  // and A friend side by side.
-  runScript(engine, {"key Tab", "key Enter", "wait 0.3", "key ArrowRight", "key ArrowRight",
-                     "dump Button_Friend"});
+  // The corner's way back to the collection comes first, then Play (no match to continue);
+  // the opponent panel then shows Computer and A friend side by side.
+  runScript(engine, {"key Tab", "key Tab", "dump Button_Play"});
+  EXPECT_TRUE(object("Button_Play").focused());
+  runScript(engine,
+            {"key Enter", "wait 0.3", "key ArrowRight", "key ArrowRight", "dump Button_Friend"});
   EXPECT_TRUE(object("Button_Friend").focused());
   runScript(engine, {"key Space", "wait 0.3"});
   EXPECT_TRUE(shown("Panel_Level"));
