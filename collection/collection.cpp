@@ -77,6 +77,17 @@ std::optional<std::string> landingSceneForGame(std::string_view gameId) {
   return std::nullopt;
 }
 
+std::string reopenedScene(std::string_view sceneName) {
+  for (const GameModule& game : collectionGames()) {
+    if (!isBuilt(game)) continue;
+    if (sceneName == game.landingScene) return game.landingScene;
+    for (const SceneEntry& scene : game.scenes) {
+      if (scene.name == sceneName) return game.landingScene;
+    }
+  }
+  return kCollectionScene;
+}
+
 std::vector<std::string> registerAllScenes(Engine& engine) {
   std::vector<std::string> problems;
   if (!registerCommonLooks(engine.looks()))
