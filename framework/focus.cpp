@@ -8,6 +8,7 @@
 #include "framework/scene_kit.h"
 #include "platform/game_context.h"
 #include "platform/key_names.h"
+#include "platform/visuals.h"
 
 namespace tapgrid {
 
@@ -353,19 +354,60 @@ BoardCursor& addBoardCursor(Scene& scene, const std::string& ringMaterial) {
 }
 
 const std::vector<ButtonShortcut>& buttonShortcuts() {
+  // A button's first entry names its hint; the others are further keys for it.
   static const std::vector<ButtonShortcut> table = {
-      {"v", "Button_Verify"},          {"h", "Button_Hint"},
-      {"r", "Button_Reset"},           {kKeyPageDown, "Button_Next"},
-      {kKeyPageUp, "Button_Previous"}, {kKeyEscape, "Button_Home"},
-      {kKeyU, "Button_Undo"},          {kKeyUndo, "Button_Undo"},
-      {kKeyRedo, "Button_Redo"},       {kKeyRedoShifted, "Button_Redo"},
+      {"v", "Button_Verify", "V"},
+      {"h", "Button_Hint", "H"},
+      {"r", "Button_Reset", "R"},
+      {kKeyPageDown, "Button_Next", "PgDn"},
+      {kKeyPageUp, "Button_Previous", "PgUp"},
+      {kKeyEscape, "Button_Home", "Esc"},
+      {kKeyUndo, "Button_Undo", "Ctrl+Z"},
+      {kKeyU, "Button_Undo", nullptr},
+      {kKeyRedo, "Button_Redo", "Ctrl+Y"},
+      {kKeyRedoShifted, "Button_Redo", nullptr},
   };
   return table;
 }
 
-void addButtonShortcuts(KeyShortcuts& keys, const Scene& scene) {
+namespace {
+
+// Shows its label once a keyboard has been used.
+class KeyHint : public Component {
+ public:
+  explicit KeyHint(GameObject& label) : label_(&label) {}
+  void start() override { label_->setActive(context().keyboardUsed()); }
+  void onKeyboardUsed() override { label_->setActive(true); }
+
+ private:
+  GameObject* label_;
+};
+
+void addKeyHint(Scene& scene, GameObject& button, const char* hint) {
+  const Vec3 size = button.worldScale();
+  if (size.x <= 0.0f || size.y <= 0.0f) return;
+  const TextLabel* caption = button.getComponent<TextLabel>();
+  TextStyle style = caption != nullptr ? caption->style() : TextStyle{};
+  style.size = 0.95f;
+  style.bold = true;
+  style.align = TextAlign::Centre;
+  // Under the caption, along the button's bottom edge.
+  const float height = std::min(0.3f, size.y * 0.28f);
+  GameObject& label = addChild(scene, button.name() + "_KeyHint", button,
+                               {0.0f, -size.y * 0.5f + height * 0.55f, size.x, height, -0.02f});
+  label.addComponent<TextLabel>(hint, style);
+  label.setActive(false);
+  button.addComponent<KeyHint>(label);
+}
+
+}  // namespace
+
+void addButtonShortcuts(KeyShortcuts& keys, Scene& scene) {
   for (const ButtonShortcut& shortcut : buttonShortcuts()) {
-    if (GameObject* button = scene.find(shortcut.button)) keys.onKeyTap(shortcut.key, *button);
+    GameObject* button = scene.find(shortcut.button);
+    if (button == nullptr) continue;
+    keys.onKeyTap(shortcut.key, *button);
+    if (shortcut.hint != nullptr) addKeyHint(scene, *button, shortcut.hint);
   }
 }
 

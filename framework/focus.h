@@ -125,10 +125,12 @@ BoardCursor& addBoardCursor(Scene& scene, const std::string& ringMaterial);
 struct ButtonShortcut {
   std::string_view key;
   const char* button;
+  const char* hint;  // shown under the caption once a keyboard has been used
 };
 const std::vector<ButtonShortcut>& buttonShortcuts();
-// Binds every shortcut whose button the scene has.
-void addButtonShortcuts(KeyShortcuts& keys, const Scene& scene);
+// Binds every shortcut whose button the scene has, and gives the button a small label
+// "<button>_KeyHint" under its caption, hidden until a key has been pressed.
+void addButtonShortcuts(KeyShortcuts& keys, Scene& scene);
 
 // A play scene's keys, added last in its builder: the board cursor and the function
 // buttons' shortcuts, on an object "Focus". The game adds its own keys to the cursor's

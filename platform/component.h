@@ -28,6 +28,9 @@ class Component {
   virtual void onTap() {}
   // Called for a key press ("1", "Backspace", "Escape"…); true when the key was used.
   virtual bool onKey(const std::string& /*key*/) { return false; }
+  // Called once a run, on every active component, at the first key pressed: what only a
+  // keyboard player needs (shortcut hints) may show from then on.
+  virtual void onKeyboardUsed() {}
 
  protected:
   // Tells the front end the picture changed and must be redrawn.

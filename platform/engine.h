@@ -51,6 +51,8 @@ class Engine {
   void tapObject(GameObject& object);
   // Offers a named key to the active objects' components in creation order, until one uses it.
   bool keyPress(const std::string& key);
+  // A key has been pressed during this run.
+  bool keyboardUsed() const { return keyboardUsed_; }
   // Advances game time, resuming each due routine at its own due time. Ignored (with a
   // log line) while an event runs, so the clock never goes back.
   void advance(double seconds);
@@ -116,6 +118,7 @@ class Engine {
   std::uint64_t sceneLoads_ = 0;
   std::uint64_t nextObjectId_ = 1;
   bool quitRequested_ = false;
+  bool keyboardUsed_ = false;
   std::function<bool()> quitRedirect_;
   std::set<std::string> shownScenes_;
 };
