@@ -108,15 +108,16 @@ void FocusRing::show(GameObject& target) {
   }
   const float thickness = outset_ > 0.0f
                               ? kMenuRingThickness
-                              : std::clamp(std::min(size.x, size.y) * 0.08f, 0.04f, 0.1f);
-  // A positive outset keeps the ring off the target (a button), a negative one draws it
-  // just inside (a cell, whose neighbours are close).
-  const float grow = outset_ > 0.0f ? outset_ + thickness : 0.0f;
+                              : std::clamp(std::min(size.x, size.y) * 0.1f, 0.06f, 0.1f);
+  // A positive outset keeps the ring off the target (a button); on a cell it straddles the
+  // edge, so it shows on the smallest cells too, half over the gap to the neighbours.
+  const float grow = outset_ > 0.0f ? outset_ + thickness : thickness * 0.5f;
   const float width = size.x + 2.0f * grow;
   const float height = size.y + 2.0f * grow;
+  const float light = thickness * 0.5f;
   root_->setLocalPosition({at.x, at.y, at.z - kRingLift});
   frame(bars_, 0, width, height, thickness, 0.0f);
-  frame(bars_, 4, width - 2.0f * thickness, height - 2.0f * thickness, thickness, 0.0f);
+  frame(bars_, 4, width - 2.0f * thickness, height - 2.0f * thickness, light, 0.0f);
   root_->setActive(true);
 }
 

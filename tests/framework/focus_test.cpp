@@ -115,7 +115,8 @@ TEST_F(FocusTest, EnterAndSpacePressTheFocusedCellThroughItsTap) {
   engine.advance(0.2);
   EXPECT_EQ(presses["Cell_1_1"], 1);
   // The ring kept the cell's resting size while it was pressed.
-  EXPECT_FLOAT_EQ(object("FocusRing_Top").localScale().x, 1.0f);
+  // (a unit cell: a ring a tenth thick, straddling its edge).
+  EXPECT_FLOAT_EQ(object("FocusRing_Top").localScale().x, 1.1f);
 }
 
 TEST_F(FocusTest, AnOpenOverlayTakesTheKeysFromTheCursor) {
