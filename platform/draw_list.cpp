@@ -27,13 +27,30 @@ void collect(const GameObject& object, std::vector<Keyed>& keys, std::vector<Dra
     keys.push_back({z, items.size()});
     items.push_back(std::move(item));
   };
-  if (const auto* slot = object.getComponent<MaterialSlot>(); slot && !slot->material().empty()) {
-    add(DrawShape{rect, slot->material(), slot->cornerRadius()});
+  // The first of each kind draws, in the order shape, picture, text, as getComponent finds it.
+  const MaterialSlot* material = nullptr;
+  const PictureSlot* picture = nullptr;
+  const TextLabel* label = nullptr;
+  for (const auto& component : object.components()) {
+    switch (component->visualKind()) {
+      case VisualKind::material:
+        if (material == nullptr) material = static_cast<const MaterialSlot*>(component.get());
+        break;
+      case VisualKind::picture:
+        if (picture == nullptr) picture = static_cast<const PictureSlot*>(component.get());
+        break;
+      case VisualKind::text:
+        if (label == nullptr) label = static_cast<const TextLabel*>(component.get());
+        break;
+      case VisualKind::none:
+        break;
+    }
   }
-  if (const auto* slot = object.getComponent<PictureSlot>(); slot && slot->picture()) {
-    add(DrawPicture{rect, *slot->picture()});
+  if (material != nullptr && !material->material().empty()) {
+    add(DrawShape{rect, material->material(), material->cornerRadius()});
   }
-  if (const auto* label = object.getComponent<TextLabel>(); label && !label->text().empty()) {
+  if (picture != nullptr && picture->picture()) add(DrawPicture{rect, *picture->picture()});
+  if (label != nullptr && !label->text().empty()) {
     const TextStyle& style = label->style();
     DrawText text{rect, parseColorTags(label->text(), style.color), style.size * rect.height,
                   style.align, style.bold};
