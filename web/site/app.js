@@ -306,6 +306,7 @@
         } finally {
           app._free(copy);
         }
+        followScene();  // a script's wait may have changed the scene between frames
         wake();
         return answer;
       },

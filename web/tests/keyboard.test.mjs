@@ -31,6 +31,13 @@ async function press(page, ...keys) {
 
 // From wherever the cursor is to a cell of a board `size` high: up, to the row's start,
 // then down and right.
+// A reload opens what the address names, so it waits for the address to follow the scene.
+async function reloadOn(page, scene) {
+  await waitFor(page, () => page.url().includes(`scene=${scene}`), `the address of ${scene}`);
+  await page.reload();
+  await page.waitForFunction(() => document.body.dataset.ready === "true");
+}
+
 async function cursorTo(page, size, row, column) {
   for (let i = 0; i <= size; ++i) await press(page, "ArrowUp");
   await press(page, "Home");
@@ -100,13 +107,14 @@ describe("keyboard and back button", { timeout: 90000 }, () => {
     withPage("", async (page) => {
       await press(page, "ArrowDown", "ArrowDown", "Enter");
       await waitForScene(page, "MS_Landing");
-      await page.reload();
-      await page.waitForFunction(() => document.body.dataset.ready === "true");
+      await reloadOn(page, "MS_Landing");
       assert.equal(await sceneName(page), "MS_Landing");
       await press(page, "Tab", "Tab", "Enter");
       await waitForScene(page, "MS_GamePlay");
-      await page.reload();
-      await page.waitForFunction(() => document.body.dataset.ready === "true");
+      // Its entry is on top of the landing's (the collection, the landing, the play scene);
+      // the address of a play scene names its landing.
+      await waitFor(page, () => page.evaluate(() => history.state.tapgrid === 2), "its entry");
+      await reloadOn(page, "MS_Landing");
       assert.equal(await sceneName(page), "MS_Landing");
     }));
 });
