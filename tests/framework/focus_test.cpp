@@ -9,6 +9,7 @@
 
 #include "framework/press_animation.h"
 #include "framework/scene_kit.h"
+#include "platform/visuals.h"
 #include "tests/support/engine_fixture.h"
 
 namespace tapgrid {
@@ -170,6 +171,54 @@ TEST_F(FocusTest, MenuFocusCyclesOverShownButtonsAndPressesTheFocusedOne) {
   engine.advance(0.2);
   EXPECT_EQ(pressed["Button_C"], 1);
   EXPECT_EQ(pressed["Button_A"] + pressed["Button_B"] + pressed["Button_Hidden"], 0);
+}
+
+TEST_F(FocusTest, FunctionButtonKeysTapTheirButtonsAndShowTheirHintsOnceAKeyIsPressed) {
+  std::map<std::string, int> pressed;
+  startScene([&pressed](Scene& scene) {
+    float y = 3.0f;
+    for (const char* name : {"Button_Verify", "Button_Hint", "Button_Reset", "Button_Next",
+                             "Button_Previous", "Button_Home", "Button_Undo", "Button_Redo"}) {
+      GameObject& button = scene.createObject(name);
+      button.setLocalPosition({0.0f, y, 0.0f});
+      button.setLocalScale({2.0f, 0.8f, 1.0f});
+      button.setTappable(true);
+      button.addComponent<CountedPress>(pressed[name]);
+      y -= 0.9f;
+    }
+    addPlayKeys(scene, "ring");
+  });
+  EXPECT_FALSE(object("Button_Verify_KeyHint").activeInHierarchy()) << "no keyboard yet";
+  struct Case {
+    const char* key;
+    const char* button;
+  };
+  const Case cases[] = {{"v", "Button_Verify"},        {"h", "Button_Hint"},
+                        {"r", "Button_Reset"},         {"PageDown", "Button_Next"},
+                        {"PageUp", "Button_Previous"}, {"Escape", "Button_Home"},
+                        {"u", "Button_Undo"},          {"Ctrl+z", "Button_Undo"},
+                        {"Ctrl+y", "Button_Redo"},     {"Ctrl+Shift+z", "Button_Redo"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    const int before = pressed[c.button];
+    EXPECT_TRUE(engine.keyPress(c.key));
+    engine.advance(0.2);
+    EXPECT_EQ(pressed[c.button], before + 1);
+  }
+  const std::pair<const char*, const char*> hints[] = {
+      {"Button_Verify", "V"},    {"Button_Hint", "H"},        {"Button_Reset", "R"},
+      {"Button_Next", "PgDn"},   {"Button_Previous", "PgUp"}, {"Button_Home", "Esc"},
+      {"Button_Undo", "Ctrl+Z"}, {"Button_Redo", "Ctrl+Y"}};
+  for (const auto& [button, hint] : hints) {
+    const GameObject& label = object(std::string(button) + "_KeyHint");
+    EXPECT_TRUE(label.activeInHierarchy()) << button;
+    EXPECT_EQ(label.getComponent<TextLabel>()->text(), hint);
+    // Under the caption: in the button's lower part, inside it.
+    EXPECT_LT(label.worldPosition().y, object(button).worldPosition().y - 0.2f) << button;
+  }
+  // A hidden button leaves its key alone.
+  object("Button_Hint").setActive(false);
+  EXPECT_FALSE(engine.keyPress("h"));
 }
 
 TEST(FocusRingColorTest, EveryAccentStandsOutAgainstWhiteAndTheBackdrop) {
