@@ -137,10 +137,13 @@ void buildMatch(Scene& scene) {
   controller.messageBg = &addMatchResult(scene);
   addMatchKeys(manager.addComponent<KeyShortcuts>(), grid, *column.buttons[0], *column.buttons[3],
                *column.buttons[4]);
-  addPlayKeys(scene, accent().focusRing).setActable([](const GameObject& cell) {
+  BoardCursor& cursor = addPlayKeys(scene, accent().focusRing);
+  cursor.setActable([](const GameObject& cell) {
     const auto* element = cell.getComponent<TTT_GridElement>();
     return element == nullptr || element->getIsClickable();
   });
+  // The result covers the board: a key must not reach the cells under it.
+  cursor.pauseWhileShown(*controller.messageBg);
 }
 
 // ---- Menu scene ----

@@ -27,6 +27,11 @@ TEST_F(TTT_KeyboardPlayTest, AThreeByThreeMatchAgainstAFriendIsWonWithKeysOnly) 
   EXPECT_EQ(manager().getMatchStatus(), TTT_ResultStatus::Won);
   EXPECT_TRUE(shown("MatchResult"));
   EXPECT_EQ(label("Label_Winner"), kX);
+  // The result covers the board: the cursor's keys do not reach the cells under it.
+  EXPECT_FALSE(engine.keyPress("ArrowDown"));
+  EXPECT_FALSE(engine.keyPress("Enter"));
+  engine.advance(0.5);
+  EXPECT_EQ(marksOf(valueAt(0, 0)), 3);
 }
 
 TEST_F(TTT_KeyboardPlayTest, TheMenuIsWalkedByItsFocusAndEscapeStepsBack) {
