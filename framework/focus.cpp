@@ -61,13 +61,19 @@ double luminance(Rgb color) {
 }  // namespace
 
 FocusRing::FocusRing(Scene& scene, const std::string& material, float outset)
-    : root_(&scene.createObject("FocusRing")), outset_(outset) {
+    : scene_(&scene), material_(material), outset_(outset) {
+  build();
+}
+
+void FocusRing::build() {
+  root_ = &scene_->createObject("FocusRing");
+  bars_.clear();
   for (const char* name : kBarNames) {
-    bars_.push_back(&addPanel(scene, name, {0.0f, 0.0f, 1.0f, 1.0f}, material, root_, 0.0f));
+    bars_.push_back(&addPanel(*scene_, name, {0.0f, 0.0f, 1.0f, 1.0f}, material_, root_, 0.0f));
   }
   // A light band inside the dark one, so the ring shows on dark fills as on light ones.
   for (const char* name : kBarNames) {
-    bars_.push_back(&addPanel(scene, std::string(name) + "_Light", {0.0f, 0.0f, 1.0f, 1.0f},
+    bars_.push_back(&addPanel(*scene_, std::string(name) + "_Light", {0.0f, 0.0f, 1.0f, 1.0f},
                               looks::kFocusRingLight, root_, 0.0f));
   }
   root_->setActive(false);
@@ -94,28 +100,33 @@ void frame(const std::vector<GameObject*>& bars, std::size_t first, float width,
 
 void FocusRing::show(GameObject& target) {
   if (target_ != nullptr) target_->setFocused(false);
+  // A ring belongs to its target, so it hides, moves and is pressed with it; one that went
+  // with a destroyed target is made again.
+  if (root_->destroyed()) build();
   target_ = &target;
   target.setFocused(true);
   shown_ = true;
-  const Vec3 at = target.worldPosition();
   // The size it rests at: a target caught in its press animation is smaller for a moment.
   const auto* press = target.getComponent<Tappable>();
-  const Vec3 rest = press != nullptr && press->restScale() ? *press->restScale() : Vec3{1, 1, 1};
   const Vec3 local = target.localScale();
   Vec3 size = target.worldScale();
   if (press != nullptr && press->restScale() && local.x != 0.0f && local.y != 0.0f) {
+    const Vec3 rest = *press->restScale();
     size = {size.x / local.x * rest.x, size.y / local.y * rest.y, size.z};
   }
-  const float thickness = outset_ > 0.0f
-                              ? kMenuRingThickness
-                              : std::clamp(std::min(size.x, size.y) * 0.1f, 0.06f, 0.1f);
+  if (size.x == 0.0f || size.y == 0.0f) return;
+  const float thickness = outset_ > 0.0f ? kMenuRingThickness
+                                         : std::clamp(std::min(size.x, size.y) * 0.1f, 0.06f, 0.1f);
   // A positive outset keeps the ring off the target (a button); on a cell it straddles the
   // edge, so it shows on the smallest cells too, half over the gap to the neighbours.
   const float grow = outset_ > 0.0f ? outset_ + thickness : thickness * 0.5f;
   const float width = size.x + 2.0f * grow;
   const float height = size.y + 2.0f * grow;
   const float light = thickness * 0.5f;
-  root_->setLocalPosition({at.x, at.y, at.z - kRingLift});
+  root_->setParent(&target);
+  // In scene units at the target's rest size.
+  root_->setLocalScale({1.0f / size.x, 1.0f / size.y, 1.0f});
+  root_->setLocalPosition({0.0f, 0.0f, -kRingLift});
   frame(bars_, 0, width, height, thickness, 0.0f);
   frame(bars_, 4, width - 2.0f * thickness, height - 2.0f * thickness, light, 0.0f);
   root_->setActive(true);

@@ -30,7 +30,11 @@ class FocusRing {
   GameObject& object() const { return *root_; }
 
  private:
-  GameObject* root_;
+  void build();
+
+  Scene* scene_;
+  std::string material_;
+  GameObject* root_ = nullptr;
   std::vector<GameObject*> bars_;
   float outset_;
   GameObject* target_ = nullptr;

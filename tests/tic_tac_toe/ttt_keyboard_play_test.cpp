@@ -40,8 +40,9 @@ TEST_F(TTT_KeyboardPlayTest, TheMenuIsWalkedByItsFocusAndEscapeStepsBack) {
   // the opponent panel then shows Computer and A friend side by side.
   runScript(engine, {"key Tab", "key Tab", "dump Button_Play"});
   EXPECT_TRUE(object("Button_Play").focused());
-  runScript(engine,
-            {"key Enter", "wait 0.3", "key ArrowRight", "key ArrowRight", "dump Button_Friend"});
+  runScript(engine, {"key Enter", "wait 0.3"});
+  EXPECT_FALSE(object("FocusRing").activeInHierarchy()) << "the ring went with its panel";
+  runScript(engine, {"key ArrowRight", "key ArrowRight", "dump Button_Friend"});
   EXPECT_TRUE(object("Button_Friend").focused());
   runScript(engine, {"key Space", "wait 0.3"});
   EXPECT_TRUE(shown("Panel_Level"));
