@@ -60,6 +60,7 @@ int runScript(const Options& options) {
   if (const std::string problems = registrationProblems(session); !problems.empty()) {
     return fail(problems, kFailed);
   }
+  session.exitReturnsToCollection();
   if (const std::string error = openFirstScene(session, options); !error.empty()) {
     return fail(error, kBadCommandLine);
   }
@@ -99,6 +100,7 @@ int openWindow(const Options& options) {
   if (const std::string problems = registrationProblems(session); !problems.empty()) {
     return fail(problems, kFailed);
   }
+  session.exitReturnsToCollection();
   if (const std::string error = openFirstScene(session, options); !error.empty()) {
     return fail(error, kBadCommandLine);
   }

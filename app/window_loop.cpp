@@ -25,6 +25,7 @@ constexpr int kMinimumHeight = 180;
 // The desktop's keys by the names components understand.
 std::optional<std::string> keyName(SDL_Keycode key) {
   if (key >= SDLK_0 && key <= SDLK_9) return digitKeyName(static_cast<int>(key - SDLK_0));
+  if (key >= SDLK_a && key <= SDLK_z) return std::string(1, static_cast<char>(key));
   if (key >= SDLK_KP_1 && key <= SDLK_KP_9)
     return digitKeyName(static_cast<int>(key - SDLK_KP_1) + 1);
   switch (key) {
@@ -39,10 +40,26 @@ std::optional<std::string> keyName(SDL_Keycode key) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
       return std::string(kKeyEnter);
-    case SDLK_u:
-    case SDLK_y:
-    case SDLK_z:
-      return std::string(1, static_cast<char>(key));
+    case SDLK_SPACE:
+      return std::string(kKeySpace);
+    case SDLK_UP:
+      return std::string(kKeyArrowUp);
+    case SDLK_DOWN:
+      return std::string(kKeyArrowDown);
+    case SDLK_LEFT:
+      return std::string(kKeyArrowLeft);
+    case SDLK_RIGHT:
+      return std::string(kKeyArrowRight);
+    case SDLK_HOME:
+      return std::string(kKeyHome);
+    case SDLK_END:
+      return std::string(kKeyEnd);
+    case SDLK_TAB:
+      return std::string(kKeyTab);
+    case SDLK_PAGEUP:
+      return std::string(kKeyPageUp);
+    case SDLK_PAGEDOWN:
+      return std::string(kKeyPageDown);
     default:
       return std::nullopt;
   }
@@ -182,9 +199,10 @@ class WindowLoop {
   }
 
   void onKeyDown(const SDL_KeyboardEvent& event) {
-    if (event.repeat != 0) return;
     const auto name = keyName(event.keysym.sym);
     if (!name) return;
+    // A held arrow keeps moving the cursor; every other key acts once a press.
+    if (event.repeat != 0 && name->rfind("Arrow", 0) != 0) return;
     const bool ctrl = (event.keysym.mod & KMOD_CTRL) != 0;
     const bool shift = (event.keysym.mod & KMOD_SHIFT) != 0;
     if (const auto full = keyNameWithModifiers(*name, ctrl, shift)) engine_.keyPress(*full);

@@ -1,6 +1,7 @@
 // N-queens figures: the scanning search against the free-row search at N = 20, the start
 // of the 20 x 20 play scene, one cell tap with its marking, undo and redo on a full 20 x 20
-// board, and saving the game in progress (its size and its atomic write).
+// board, saving the game in progress (its size and its atomic write), and a cursor key to
+// the next frame's draw list.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -137,6 +138,34 @@ void BM_CellTapWithMarking20(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CellTapWithMarking20);
+
+// A key press moving the board cursor one cell, then the next frame's draw list: right
+// along the middle row and back, so the cursor never rests at an edge.
+void BM_CursorKeyToDrawList20(benchmark::State& state) {
+  QueensEngine run(16);
+  run.engine.start(n_queens::kPlayScene);
+  run.engine.keyPress("ArrowDown");  // shows the cursor
+  for (int row = 0; row < kLargest / 2; ++row) run.engine.keyPress("ArrowDown");
+  bool right = true;
+  int steps = 0;
+  for (auto _ : state) {
+    run.engine.keyPress(right ? "ArrowRight" : "ArrowLeft");
+    benchmark::DoNotOptimize(run.engine.drawList());
+    if (++steps == kLargest - 1) {
+      steps = 0;
+      right = !right;
+    }
+  }
+}
+BENCHMARK(BM_CursorKeyToDrawList20)->Unit(benchmark::kMicrosecond);
+
+// The draw list alone, for comparison: what a frame costs without the key.
+void BM_DrawList20(benchmark::State& state) {
+  QueensEngine run(16);
+  run.engine.start(n_queens::kPlayScene);
+  for (auto _ : state) benchmark::DoNotOptimize(run.engine.drawList());
+}
+BENCHMARK(BM_DrawList20)->Unit(benchmark::kMicrosecond);
 
 // The marking alone, on the board's plain state.
 void BM_MarkAndUnmark20(benchmark::State& state) {

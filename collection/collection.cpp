@@ -3,10 +3,14 @@
 
 #include <algorithm>
 
+#include "framework/focus.h"
 #include "framework/info_panel.h"
+#include "framework/key_shortcuts.h"
 #include "framework/more_games.h"
 #include "framework/press_animation.h"
 #include "framework/scene_kit.h"
+#include "platform/game_context.h"
+#include "platform/key_names.h"
 
 namespace tapgrid {
 
@@ -55,6 +59,13 @@ void buildCollection(Scene& scene) {
     addButton<CollectionEntry>(scene, entryName(game), game.title, {0.0f, y, 7.0f, height},
                                accent.filled, game);
   }
+  // Escape on the opening screen quits, as closing the window does.
+  MenuFocus& focus = addMenuFocus(scene, looks::kFocusRing);
+  auto& keys = focus.gameObject().addComponent<KeyShortcuts>();
+  keys.onKeyDo(kKeyEscape, [&keys] {
+    keys.context().quit();
+    return true;
+  });
 }
 
 }  // namespace
@@ -64,6 +75,17 @@ std::optional<std::string> landingSceneForGame(std::string_view gameId) {
     if (game.id == gameId && game.listed) return game.landingScene;
   }
   return std::nullopt;
+}
+
+std::string reopenedScene(std::string_view sceneName) {
+  for (const GameModule& game : collectionGames()) {
+    if (!isBuilt(game)) continue;
+    if (sceneName == game.landingScene) return game.landingScene;
+    for (const SceneEntry& scene : game.scenes) {
+      if (scene.name == sceneName) return game.landingScene;
+    }
+  }
+  return kCollectionScene;
 }
 
 std::vector<std::string> registerAllScenes(Engine& engine) {

@@ -20,6 +20,16 @@ Session::Session(std::unique_ptr<SettingsStore> settings, std::unique_ptr<Settin
       engine_(*settings_, *savedGames_, services, random_),
       registrationProblems_(registerAllScenes(engine_)) {}
 
+void Session::exitReturnsToCollection() {
+  engine_.setQuitRedirect([this] {
+    if (engine_.sceneName() == kCollectionScene || !engine_.hasShown(kCollectionScene)) {
+      return false;
+    }
+    engine_.loadScene(kCollectionScene);
+    return true;
+  });
+}
+
 std::string Session::open(const Opening& opening) {
   std::string scene = kCollectionScene;
   if (opening.game) {

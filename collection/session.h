@@ -32,6 +32,9 @@ class Session {
   Engine& engine() { return engine_; }
   // One line per name taken twice or out of its game's scope; empty when all is well.
   const std::vector<std::string>& registrationProblems() const { return registrationProblems_; }
+  // Exit on a screen other than the collection goes back to the collection once it has been
+  // shown this run; a run started on a game's screen still quits. For the desktop.
+  void exitReturnsToCollection();
   // Opens the first scene; "" or one line saying why it cannot be opened.
   std::string open(const Opening& opening);
 

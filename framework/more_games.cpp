@@ -118,6 +118,8 @@ void buildMoreGamesScreen(Scene& scene, const MoreGamesScreen& screen) {
   }
   landing.buttons.push_back({"Button_Back", "Back", false,
                              behaviour<MoreGamesBack>(screen.sources, screen.fallbackScene)});
+  landing.escapeTaps = "Button_Back";
+  landing.collectionButton = false;  // its Back leads to where it was opened from
   buildLandingScreen(scene, landing);
 }
 

@@ -1,12 +1,20 @@
 // Shared looks and building blocks of scenes.
 #include "framework/scene_kit.h"
 
+#include "framework/focus.h"
 #include "framework/game_module.h"
 
 namespace tapgrid {
 
+namespace {
+constexpr Rgb kWhite{0xff, 0xff, 0xff};
+constexpr Rgb kBackdrop{0xf4, 0xf1, 0xea};
+}  // namespace
+
 bool registerCommonLooks(LookBook& book) {
-  bool added = book.addMaterial(looks::kBackground, {{0xf4, 0xf1, 0xea}, {0xf4, 0xf1, 0xea}, 0.0f});
+  bool added = book.addMaterial(looks::kBackground, {kBackdrop, kBackdrop, 0.0f});
+  added &= book.addMaterial(looks::kFocusRing, {kInk, kInk, 0.0f});
+  added &= book.addMaterial(looks::kFocusRingLight, {kWhite, kWhite, 0.0f});
   added &= book.addMaterial(looks::kPanel, {{0xff, 0xff, 0xff}, {0xd9, 0xd4, 0xc7}, 0.04f});
   added &= book.addPicture(looks::kSuccessPicture,
                            {"\u2713", {0xff, 0xff, 0xff}, Rgb{0x1f, 0x9d, 0x55}});
@@ -16,13 +24,19 @@ bool registerCommonLooks(LookBook& book) {
 }
 
 AccentLooks accentLooks(const std::string& scope, Rgb accent) {
-  return {{scope + "_button", {0xff, 0xff, 0xff}}, {scope + "_button_quiet", accent}};
+  return {{scope + "_button", {0xff, 0xff, 0xff}},
+          {scope + "_button_quiet", accent},
+          scope + "_focus_ring"};
 }
 
-void registerAccentLooks(ScopedLooks& looks, Rgb accent) {
+void registerAccentLooks(ScopedLooks& looks, Rgb accent, const std::vector<Rgb>& cellFills) {
   const AccentLooks names = accentLooks(looks.scope(), accent);
   looks.addMaterial(names.filled.material, {accent, accent, 0.0f});
   looks.addMaterial(names.quiet.material, {{0xff, 0xff, 0xff}, accent, 0.05f});
+  std::vector<Rgb> fills = {kWhite, kBackdrop};
+  fills.insert(fills.end(), cellFills.begin(), cellFills.end());
+  const Rgb ring = focusRingColor(accent, fills);
+  looks.addMaterial(names.focusRing, {ring, ring, 0.0f});
 }
 
 TextStyle textStyle(float size, Rgb color, TextAlign align, bool bold) {

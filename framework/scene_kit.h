@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/looks.h"
 #include "platform/scene.h"
@@ -17,6 +18,10 @@ inline constexpr const char* kBackground = "background";
 inline constexpr const char* kPanel = "panel";
 inline constexpr const char* kSuccessPicture = "message_success";
 inline constexpr const char* kFailurePicture = "message_failure";
+// The keyboard focus ring where no game's accent applies (the collection).
+inline constexpr const char* kFocusRing = "focus_ring";
+// The light band inside every focus ring.
+inline constexpr const char* kFocusRingLight = "focus_ring_light";
 }  // namespace looks
 
 // What a button looks like: its material and the colour of its caption.
@@ -38,8 +43,12 @@ bool registerCommonLooks(LookBook& book);
 struct AccentLooks {
   ButtonLook filled;
   ButtonLook quiet;
+  // The keyboard focus ring's dark band: the accent, darkened where needed to stand out
+  // 3:1 against white, the backdrop and the given light fills (its light band, white,
+  // stands out on the dark ones).
+  std::string focusRing;
 };
-void registerAccentLooks(ScopedLooks& looks, Rgb accent);
+void registerAccentLooks(ScopedLooks& looks, Rgb accent, const std::vector<Rgb>& cellFills = {});
 AccentLooks accentLooks(const std::string& scope, Rgb accent);
 
 // Position and size in the parent's space (the scene's for a root object).

@@ -1,6 +1,12 @@
 // Landing, how-to-play and side-column layouts.
 #include "framework/screens.h"
 
+#include "framework/focus.h"
+#include "framework/key_shortcuts.h"
+#include "framework/scene_button.h"
+#include "platform/game_context.h"
+#include "platform/key_names.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -25,6 +31,8 @@ GameObject& addTitle(Scene& scene, const std::string& text, Box box, TextStyle s
   if (behaviour) behaviour(title);
   return title;
 }
+
+constexpr PressStyle kCollectionPress{-0.05f, 0.1f, 0.1f};
 
 // Rows share the space they have, up to their natural step.
 float rowStep(float natural, float space, std::size_t rows) {
@@ -51,6 +59,19 @@ void buildLandingScreen(Scene& scene, const LandingScreen& screen) {
     const float y = kFirstTop - height * 0.5f - step * static_cast<float>(i);
     addScreenButton(scene, *buttons[i], {0.0f, y, 5.0f, height}, screen.looks);
   }
+  if (screen.collectionButton && scene.context().hasScene(kCollectionSceneName)) {
+    const ScreenButton back{kCollectionButtonName, "All games", false,
+                            behaviour<SceneButton>(kCollectionPress, kCollectionSceneName)};
+    addScreenButton(scene, back, {-6.2f, 4.3f, 2.9f, 0.8f}, screen.looks);
+  }
+  MenuFocus& focus = addMenuFocus(scene, screen.looks.focusRing);
+  if (!screen.escapeGoesBack) return;
+  auto& keys = focus.gameObject().addComponent<KeyShortcuts>();
+  if (!screen.escapeTaps.empty()) {
+    if (GameObject* back = scene.find(screen.escapeTaps)) keys.onKeyTap(kKeyEscape, *back);
+    return;
+  }
+  addEscapeToScene(keys, kCollectionSceneName);
 }
 
 ScreenButton continueButton(Template behaviour) {
@@ -78,6 +99,7 @@ void buildHowToPlayScreen(Scene& scene, const HowToPlayScreen& screen) {
              textStyle(0.56f, kInk, TextAlign::Left));
   }
   addScreenButton(scene, screen.back, {0.0f, -4.0f, 4.0f, 1.0f}, screen.looks);
+  addMenuKeys(scene, screen.looks.focusRing, screen.back.name.c_str());
 }
 
 namespace {

@@ -33,6 +33,10 @@ Template behaviour(Args... args) {
 // Draws a small picture of the game above the landing title, centred at `centreY`.
 using Emblem = std::function<void(Scene&, float centreY)>;
 
+// The opening screen that lists the games: where Escape on a landing leads.
+inline constexpr const char* kCollectionSceneName = "Collection";
+inline constexpr const char* kCollectionButtonName = "Button_Collection";
+
 // The names of the play-core buttons: interface for scripts and tests.
 inline constexpr const char* kContinueButtonName = "Button_Continue";
 inline constexpr const char* kUndoButtonName = "Button_Undo";
@@ -48,6 +52,13 @@ struct LandingScreen {
   std::optional<ScreenButton> continueButton;
   Emblem emblem;            // optional
   Template titleBehaviour;  // optional, e.g. a title that writes itself
+  // Escape goes back: it taps this button when set (a screen whose Back leads elsewhere),
+  // else it opens the collection. A landing with panels of its own handles Escape itself.
+  std::string escapeTaps;
+  bool escapeGoesBack = true;
+  // A small "Button_Collection" in the top left corner, back to the list of games (when
+  // the run has one).
+  bool collectionButton = true;
 };
 void buildLandingScreen(Scene& scene, const LandingScreen& screen);
 

@@ -37,6 +37,8 @@ class MS_Manager : public Component {
   void start() override;
 
   void gridElementCLicked(const MyPosTuple& myPos, std::int32_t value);
+  // Hides the keyboard, dropping what was typed (Escape, and every other way out).
+  void closeKeyboard();
   void numberSelectedFromKeyboard(const std::string& keyboardVal);
   void ButtonCLicked(MS_ButtonFunctionalties btnType);
   // Both close an open keyboard first, as every function button does, leaving its typed
@@ -89,7 +91,6 @@ class MS_Manager : public Component {
   void showError(std::string errorMsg);
   Routine hideErrorLater(std::uint64_t message);
 
-  void closeKeyboard();
   void markCell(const MyPosTuple& tuple);
 
   int boardSize = 6;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/focus.h"
 #include "framework/key_shortcuts.h"
 #include "framework/saved_games.h"
 #include "framework/scene_button.h"
@@ -168,8 +169,9 @@ MS_KeyboardElement& addNumberKey(Scene& scene, GameObject& keyboard, std::string
 
 // The desktop keys: digits, Backspace or Delete and Enter press the keypad's keys while it
 // is open; u, Ctrl+z, Ctrl+y and Ctrl+Shift+z the Undo and Redo buttons.
-void addKeys(GameObject& manager, const MS_Keyboard& keypad, GameObject& undo, GameObject& redo) {
-  auto& keys = manager.addComponent<KeyShortcuts>();
+void addKeys(MS_Manager& controller, const MS_Keyboard& keypad, GameObject& undo,
+             GameObject& redo) {
+  auto& keys = controller.gameObject().addComponent<KeyShortcuts>();
   for (int digit = 0; digit <= 9; ++digit) {
     GameObject* key =
         digit == 0 ? keypad.zeroKey : keypad.optionList[static_cast<std::size_t>(digit - 1)];
@@ -178,6 +180,13 @@ void addKeys(GameObject& manager, const MS_Keyboard& keypad, GameObject& undo, G
   keys.onKeyTap(kKeyBackspace, *keypad.optionList.back());
   keys.onKeyTap(kKeyDelete, *keypad.optionList.back());
   keys.onKeyTap(kKeyEnter, *keypad.okKey);
+  keys.onKeyDo(kKeyEscape, [&controller] {
+    if (controller.keyboardPlane == nullptr || !controller.keyboardPlane->activeInHierarchy()) {
+      return false;
+    }
+    controller.closeKeyboard();
+    return true;
+  });
   keys.undoRedoKeys(undo, redo);
 }
 
@@ -243,8 +252,14 @@ void buildPlay(Scene& scene) {
   manager.errorView = &addErrorView(scene);
   manager.selectionMark = &addSelectionMark(scene);
   manager.keyboardPlane = &addKeyboard(scene, accent());
-  addKeys(managerObject, *manager.keyboardPlane->getComponent<MS_Keyboard>(), *column.buttons[1],
+  addKeys(manager, *manager.keyboardPlane->getComponent<MS_Keyboard>(), *column.buttons[1],
           *column.buttons[2]);
+  BoardCursor& cursor = addPlayKeys(scene, accent().focusRing);
+  cursor.pauseWhileShown(*manager.keyboardPlane);
+  cursor.setActable([](const GameObject& cell) {
+    const auto* element = cell.getComponent<MS_GridElement>();
+    return element != nullptr && element->getIsTouchable();
+  });
 }
 
 // ---- Landing and how-to-play scenes ----

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "framework/focus.h"
 #include "framework/key_shortcuts.h"
 #include "framework/saved_games.h"
 #include "framework/scene_button.h"
@@ -184,6 +185,7 @@ void buildPlay(Scene& scene) {
   keys.onKeyTap(kKeyDelete, undo);
   keys.onKeyTap(kKeyEscape, closeHint);
   keys.undoRedoKeys(undo, redo);
+  addPlayKeys(scene, accent().focusRing).pauseWhileShown(hintBoard);
 }
 
 // ---- Landing and how-to-play scenes ----

@@ -1,7 +1,10 @@
 // The number-fill scaffold scene.
 #include "number_fill/scenes.h"
 
+#include "framework/focus.h"
+#include "framework/key_shortcuts.h"
 #include "framework/scene_kit.h"
+#include "framework/screens.h"
 #include "number_fill/mf_constant.h"
 #include "number_fill/mf_main_grid.h"
 #include "number_puzzle/scenes.h"
@@ -27,6 +30,8 @@ void buildScaffold(Scene& scene) {
   GameObject& board = scene.createObject("Board");
   board.addComponent<MF_MainGrid>().gridElement = scaffoldCell();
   controller.mf_MainGrid = &board;
+  // No buttons yet: Escape is the way back.
+  addEscapeToScene(scene.createObject("Keys").addComponent<KeyShortcuts>(), kCollectionSceneName);
 }
 
 }  // namespace

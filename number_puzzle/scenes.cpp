@@ -19,6 +19,7 @@
 #include "number_puzzle/np_main_grid.h"
 #include "number_puzzle/np_manager.h"
 #include "number_puzzle/np_progress.h"
+#include "number_puzzle/np_slide_keys.h"
 #include "platform/game_context.h"
 #include "platform/visuals.h"
 
@@ -116,6 +117,7 @@ void buildPlay(Scene& scene) {
   controller.gameInfo = column.infoPanel;
   controller.resultView = column.messageView;
   manager.addComponent<KeyShortcuts>().undoRedoKeys(*column.buttons[1], *column.buttons[2]);
+  addSlideKeys(scene, *controller.np_MainGrid->getComponent<NP_MainGrid>());
 }
 
 // ---- Landing and how-to-play scenes ----

@@ -9,6 +9,10 @@ class GameContext;
 class GameObject;
 class Scene;
 
+// What a component draws, if anything: the draw list of every frame asks each component,
+// so it reads this tag instead of casting.
+enum class VisualKind : unsigned char { none, material, picture, text };
+
 class Component {
  public:
   Component() = default;
@@ -21,6 +25,7 @@ class Component {
   // What a component may ask of the engine: it can never free the scene it runs in.
   GameContext& context() const;
   bool started() const { return started_; }
+  VisualKind visualKind() const { return visualKind_; }
 
   // Called once, the first time the object is active in the hierarchy.
   virtual void start() {}
@@ -28,8 +33,12 @@ class Component {
   virtual void onTap() {}
   // Called for a key press ("1", "Backspace", "Escape"…); true when the key was used.
   virtual bool onKey(const std::string& /*key*/) { return false; }
+  // Called once a run, on every active component, at the first key pressed: what only a
+  // keyboard player needs (shortcut hints) may show from then on.
+  virtual void onKeyboardUsed() {}
 
  protected:
+  explicit Component(VisualKind kind) : visualKind_(kind) {}
   // Tells the front end the picture changed and must be redrawn.
   void markChanged() const;
 
@@ -38,6 +47,7 @@ class Component {
   friend class Scene;
   GameObject* owner_ = nullptr;
   bool started_ = false;
+  VisualKind visualKind_ = VisualKind::none;
 };
 
 }  // namespace tapgrid

@@ -10,32 +10,51 @@ namespace tapgrid {
 
 namespace {
 
+// Depth and place in the list: sorting these small keys, not the items, keeps a frame of a
+// large board cheap.
 struct Keyed {
   float z;
-  DrawItem item;
+  std::size_t index;
 };
 
-SceneRect rectOf(const GameObject& object) {
+void collect(const GameObject& object, std::vector<Keyed>& keys, std::vector<DrawItem>& items) {
   const Vec3 centre = object.worldPosition();
   const Vec3 scale = object.worldScale();
-  return {centre.x, centre.y, std::fabs(scale.x), std::fabs(scale.y)};
-}
-
-void collect(const GameObject& object, std::vector<Keyed>& out) {
-  const float z = object.worldPosition().z;
-  const SceneRect rect = rectOf(object);
+  const SceneRect rect{centre.x, centre.y, std::fabs(scale.x), std::fabs(scale.y)};
   if (rect.width <= 0.0f || rect.height <= 0.0f) return;
-  if (const auto* slot = object.getComponent<MaterialSlot>(); slot && !slot->material().empty()) {
-    out.push_back({z, DrawShape{rect, slot->material(), slot->cornerRadius()}});
+  const float z = centre.z;
+  const auto add = [&keys, &items, z](DrawItem item) {
+    keys.push_back({z, items.size()});
+    items.push_back(std::move(item));
+  };
+  // The first of each kind draws, in the order shape, picture, text, as getComponent finds it.
+  const MaterialSlot* material = nullptr;
+  const PictureSlot* picture = nullptr;
+  const TextLabel* label = nullptr;
+  for (const auto& component : object.components()) {
+    switch (component->visualKind()) {
+      case VisualKind::material:
+        if (material == nullptr) material = static_cast<const MaterialSlot*>(component.get());
+        break;
+      case VisualKind::picture:
+        if (picture == nullptr) picture = static_cast<const PictureSlot*>(component.get());
+        break;
+      case VisualKind::text:
+        if (label == nullptr) label = static_cast<const TextLabel*>(component.get());
+        break;
+      case VisualKind::none:
+        break;
+    }
   }
-  if (const auto* slot = object.getComponent<PictureSlot>(); slot && slot->picture()) {
-    out.push_back({z, DrawPicture{rect, *slot->picture()}});
+  if (material != nullptr && !material->material().empty()) {
+    add(DrawShape{rect, material->material(), material->cornerRadius()});
   }
-  if (const auto* label = object.getComponent<TextLabel>(); label && !label->text().empty()) {
+  if (picture != nullptr && picture->picture()) add(DrawPicture{rect, *picture->picture()});
+  if (label != nullptr && !label->text().empty()) {
     const TextStyle& style = label->style();
     DrawText text{rect, parseColorTags(label->text(), style.color), style.size * rect.height,
                   style.align, style.bold};
-    out.push_back({z, std::move(text)});
+    add(std::move(text));
   }
 }
 
@@ -43,16 +62,18 @@ void collect(const GameObject& object, std::vector<Keyed>& out) {
 
 DrawList buildDrawList(const Scene& scene) {
   std::vector<Keyed> keyed;
+  std::vector<DrawItem> items;
   keyed.reserve(scene.objects().size() * 2);
+  items.reserve(scene.objects().size() * 2);
   for (const auto& object : scene.objects()) {
-    if (object->activeInHierarchy()) collect(*object, keyed);
+    if (object->activeInHierarchy()) collect(*object, keyed, items);
   }
   // Stable: equal depths keep creation order, so later objects draw on top.
   std::stable_sort(keyed.begin(), keyed.end(),
                    [](const Keyed& a, const Keyed& b) { return a.z > b.z; });
   DrawList list;
   list.reserve(keyed.size());
-  for (auto& entry : keyed) list.push_back(std::move(entry.item));
+  for (const Keyed& entry : keyed) list.push_back(std::move(items[entry.index]));
   return list;
 }
 

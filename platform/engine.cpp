@@ -69,6 +69,7 @@ void Engine::replaceScene(const std::string& sceneName) {
   routines_.cancelAll();
   scene_.reset();
   scene_ = std::make_unique<Scene>(*this, sceneName);
+  shownScenes_.insert(sceneName);
   ++sceneLoads_;
   builders_.at(sceneName)(*scene_);
   markChanged();
@@ -128,6 +129,16 @@ bool Engine::keyPress(const std::string& key) {
     const EventScope scope(eventDepth_);
     // Index loops: a handler may create objects or components.
     const auto& objects = scene_->objects();
+    if (!keyboardUsed_) {
+      keyboardUsed_ = true;
+      for (std::size_t i = 0; i < objects.size(); ++i) {
+        if (!objects[i]->activeInHierarchy()) continue;
+        for (std::size_t c = 0; c < objects[i]->components().size(); ++c) {
+          objects[i]->components()[c]->onKeyboardUsed();
+        }
+      }
+      markChanged();
+    }
     for (std::size_t i = 0; i < objects.size() && !used; ++i) {
       GameObject& object = *objects[i];
       if (!object.activeInHierarchy()) continue;
@@ -169,6 +180,7 @@ DrawList Engine::drawList() const {
 }
 
 void Engine::quit() {
+  if (quitRedirect_ && quitRedirect_()) return;
   quitRequested_ = true;
   services_->quit();
 }

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,8 @@ class Engine {
   void tapObject(GameObject& object);
   // Offers a named key to the active objects' components in creation order, until one uses it.
   bool keyPress(const std::string& key);
+  // A key has been pressed during this run.
+  bool keyboardUsed() const { return keyboardUsed_; }
   // Advances game time, resuming each due routine at its own due time. Ignored (with a
   // log line) while an event runs, so the clock never goes back.
   void advance(double seconds);
@@ -75,6 +78,11 @@ class Engine {
   SettingsStore& savedGames() const { return *savedGames_; }
   RandomSource& random() const { return *random_; }
   void quit();
+  // Asked first by quit(): true when it took the player elsewhere instead (a front end
+  // where Exit goes back to the screen the game was chosen on).
+  void setQuitRedirect(std::function<bool()> redirect) { quitRedirect_ = std::move(redirect); }
+  // Whether a scene of that name has been shown during this run.
+  bool hasShown(const std::string& sceneName) const { return shownScenes_.count(sceneName) != 0; }
   // Opens only https:// addresses; anything else is logged and dropped.
   void openUrl(const std::string& url);
   void debugLog(const std::string& line);
@@ -110,6 +118,9 @@ class Engine {
   std::uint64_t sceneLoads_ = 0;
   std::uint64_t nextObjectId_ = 1;
   bool quitRequested_ = false;
+  bool keyboardUsed_ = false;
+  std::function<bool()> quitRedirect_;
+  std::set<std::string> shownScenes_;
 };
 
 }  // namespace tapgrid

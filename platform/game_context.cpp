@@ -39,6 +39,10 @@ const LookBook& GameContext::looks() const {
 void GameContext::tapObject(GameObject& object) const {
   engine_->tapObject(object);
 }
+bool GameContext::keyboardUsed() const {
+  return engine_->keyboardUsed();
+}
+
 bool GameContext::keyPress(const std::string& key) const {
   return engine_->keyPress(key);
 }

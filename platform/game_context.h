@@ -36,6 +36,8 @@ class GameContext {
   // Delivers a tap or a key as if the player had made it (keyboard shortcuts use these).
   void tapObject(GameObject& object) const;
   bool keyPress(const std::string& key) const;
+  // A key has been pressed during this run (a keyboard is there).
+  bool keyboardUsed() const;
 
  private:
   Engine* engine_;

@@ -51,6 +51,9 @@ class GameObject {
 
   // Whether taps can hit this object (its tap area is the unit square under its world scale).
   bool tappable() const { return tappable_; }
+  // Set by the keyboard focus on the object it rings; scripts see it in `dump`.
+  bool focused() const { return focused_; }
+  void setFocused(bool focused) { focused_ = focused; }
   void setTappable(bool tappable) { tappable_ = tappable; }
 
   template <class T, class... Args>
@@ -89,6 +92,7 @@ class GameObject {
   bool activeSelf_ = true;
   bool destroyed_ = false;
   bool tappable_ = false;
+  bool focused_ = false;
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   Vec3 localPosition_{};

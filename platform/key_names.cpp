@@ -19,9 +19,14 @@ const std::vector<std::string>& keyNames() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> all;
     for (int digit = 0; digit <= 9; ++digit) all.push_back(*digitKeyName(digit));
-    for (const std::string_view named : {kKeyBackspace, kKeyDelete, kKeyEscape, kKeyEnter, kKeyU,
-                                         kKeyUndo, kKeyRedo, kKeyRedoShifted}) {
+    for (const std::string_view named :
+         {kKeyBackspace, kKeyDelete, kKeyEscape, kKeyEnter, kKeyU, kKeyUndo, kKeyRedo,
+          kKeyRedoShifted, kKeySpace, kKeyArrowUp, kKeyArrowDown, kKeyArrowLeft, kKeyArrowRight,
+          kKeyHome, kKeyEnd, kKeyTab, kKeyShiftTab, kKeyPageUp, kKeyPageDown}) {
       all.emplace_back(named);
+    }
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+      if (letter != 'u') all.emplace_back(1, letter);
     }
     return all;
   }();
@@ -34,15 +39,19 @@ bool isKeyName(std::string_view key) {
 }
 
 std::optional<std::string> keyNameWithModifiers(std::string_view key, bool ctrl, bool shift) {
-  std::string name;
-  if (ctrl) name += "Ctrl+";
-  // Shift changes a letter's value ("Z"); with Ctrl the shortcut is named by the letter.
-  if (ctrl && shift) name += "Shift+";
-  if (ctrl && key.size() == 1 && key[0] >= 'A' && key[0] <= 'Z') {
-    name += static_cast<char>(key[0] - 'A' + 'a');
-  } else {
-    name += key;
+  if (key == " ") key = kKeySpace;
+  const bool printable = key.size() == 1;
+  std::string base(key);
+  // A letter is named in lower case: Shift (or Caps Lock) changes its value, not the key.
+  if (printable && key[0] >= 'A' && key[0] <= 'Z') base[0] = static_cast<char>(key[0] - 'A' + 'a');
+  const std::string prefix = ctrl ? "Ctrl+" : "";
+  if (shift && (ctrl || !printable)) {
+    const std::string shifted = prefix + "Shift+" + base;
+    if (isKeyName(shifted)) return shifted;
+    // Shift held with a key that has no shifted meaning (Shift+ArrowUp) is the key itself.
+    if (ctrl) return std::nullopt;
   }
+  const std::string name = prefix + base;
   if (!isKeyName(name)) return std::nullopt;
   return name;
 }

@@ -84,6 +84,7 @@ std::string objectJson(const GameObject& object) {
       .boolean("active", object.activeInHierarchy())
       .raw("pos", vectorJson(object.worldPosition()))
       .raw("scale", vectorJson(object.worldScale()));
+  if (object.focused()) json.boolean("focus", true);
   if (const auto* label = object.getComponent<TextLabel>()) json.text("text", label->text());
   if (const auto* slot = object.getComponent<PictureSlot>()) {
     if (slot->picture()) {
@@ -234,8 +235,9 @@ ScriptRunner::Outcome ScriptRunner::key(std::string_view rest) {
   if (keys.size() != 1) return Failure{"key needs one key name, such as 5 or Backspace"};
   if (!isKeyName(keys[0])) {
     return Failure{"unknown key " + inQuotes(keys[0]) +
-                   "; keys are 0 to 9, Backspace, Delete, Escape, Enter, u, Ctrl+z, Ctrl+y "
-                   "and Ctrl+Shift+z"};
+                   "; keys are 0 to 9, a to z, Backspace, Delete, Escape, Enter, Space, "
+                   "ArrowUp, ArrowDown, ArrowLeft, ArrowRight, Home, End, Tab, Shift+Tab, "
+                   "PageUp, PageDown, Ctrl+z, Ctrl+y and Ctrl+Shift+z"};
   }
   engine_.keyPress(std::string(keys[0]));
   return std::nullopt;

@@ -14,7 +14,9 @@ namespace tapgrid {
 class MaterialSlot final : public Component {
  public:
   explicit MaterialSlot(std::string material = {}, float cornerRadius = 0.15f)
-      : material_(std::move(material)), cornerRadius_(cornerRadius) {}
+      : Component(VisualKind::material),
+        material_(std::move(material)),
+        cornerRadius_(cornerRadius) {}
   const std::string& material() const { return material_; }
   void setMaterial(std::string material);
   // In scene units, before the object's scale.
@@ -28,7 +30,7 @@ class MaterialSlot final : public Component {
 class PictureSlot final : public Component {
  public:
   explicit PictureSlot(std::optional<std::string> picture = std::nullopt)
-      : picture_(std::move(picture)) {}
+      : Component(VisualKind::picture), picture_(std::move(picture)) {}
   const std::optional<std::string>& picture() const { return picture_; }
   void setPicture(std::optional<std::string> picture);
   void clear() { setPicture(std::nullopt); }
@@ -50,7 +52,7 @@ struct TextStyle {
 class TextLabel final : public Component {
  public:
   explicit TextLabel(std::string text = {}, TextStyle style = {})
-      : text_(std::move(text)), style_(style) {}
+      : Component(VisualKind::text), text_(std::move(text)), style_(style) {}
   // The text as set, colour tags included.
   const std::string& text() const { return text_; }
   void setText(std::string text);

@@ -6,12 +6,15 @@
 #include <utility>
 #include <vector>
 
+#include "framework/focus.h"
 #include "framework/info_panel.h"
 #include "framework/key_shortcuts.h"
 #include "framework/saved_games.h"
 #include "framework/scene_button.h"
 #include "framework/scene_kit.h"
 #include "framework/screens.h"
+#include "platform/key_names.h"
+#include "sudoku/grid_element.h"
 #include "sudoku/keyboard.h"
 #include "sudoku/landing_buttons.h"
 #include "sudoku/main_grid.h"
@@ -237,6 +240,32 @@ SideColumn sideColumn() {
   return column;
 }
 
+// Digits go straight into the focused open cell, as a picker entry would; Backspace,
+// Delete and 0 clear it; Enter and Space tap it, opening the picker.
+void addCursorKeys(BoardCursor& cursor, SudokuManager& controller) {
+  cursor.pauseWhileShown(*controller.optionPlane);
+  const auto openCell = [](const GameObject* cell) -> const GridElement* {
+    const GridElement* element = cell == nullptr ? nullptr : cell->getComponent<GridElement>();
+    return element != nullptr && element->getIsClickable() ? element : nullptr;
+  };
+  cursor.setActable([openCell](const GameObject& cell) { return openCell(&cell) != nullptr; });
+  auto& keys = cursor.gameObject().addComponent<KeyShortcuts>();
+  for (const std::string& key : keyNames()) {
+    const std::optional<int> digit = digitOfKey(key);
+    const bool clears = key == kKeyBackspace || key == kKeyDelete || digit == 0;
+    if (!digit && !clears) continue;
+    const std::int32_t value = clears ? -1 : *digit;
+    keys.onKeyDo(key, [&cursor, &controller, openCell, value] {
+      if (!cursor.ringShown() || controller.optionPlane->activeInHierarchy()) return false;
+      const GridElement* element = openCell(cursor.focusedCell());
+      if (element == nullptr) return false;
+      controller.openOptionPanel(element->getMyPos());
+      controller.userSelectedNumber(value);
+      return true;
+    });
+  }
+}
+
 void buildPlay(Scene& scene) {
   addBackground(scene);
   GameObject& manager = scene.createObject("Manager");
@@ -255,6 +284,7 @@ void buildPlay(Scene& scene) {
   controller.selectionMark = &addSelectionMark(scene);
   controller.optionPlane = &addPicker(scene, accent());
   manager.addComponent<KeyShortcuts>().undoRedoKeys(*column.buttons[1], *column.buttons[2]);
+  addCursorKeys(addPlayKeys(scene, accent().focusRing), controller);
 }
 
 // ---- Landing and how-to-play scenes ----

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/focus.h"
 #include "framework/key_shortcuts.h"
 #include "framework/scene_button.h"
 #include "framework/scene_kit.h"
@@ -13,6 +14,7 @@
 #include "tic_tac_toe/ttt_button.h"
 #include "tic_tac_toe/ttt_constants.h"
 #include "tic_tac_toe/ttt_game_info.h"
+#include "tic_tac_toe/ttt_grid_element.h"
 #include "tic_tac_toe/ttt_invariants.h"
 #include "tic_tac_toe/ttt_key_shortcuts.h"
 #include "tic_tac_toe/ttt_main_grid.h"
@@ -135,6 +137,13 @@ void buildMatch(Scene& scene) {
   controller.messageBg = &addMatchResult(scene);
   addMatchKeys(manager.addComponent<KeyShortcuts>(), grid, *column.buttons[0], *column.buttons[3],
                *column.buttons[4]);
+  BoardCursor& cursor = addPlayKeys(scene, accent().focusRing);
+  cursor.setActable([](const GameObject& cell) {
+    const auto* element = cell.getComponent<TTT_GridElement>();
+    return element == nullptr || element->getIsClickable();
+  });
+  // The result covers the board: a key must not reach the cells under it.
+  cursor.pauseWhileShown(*controller.messageBg);
 }
 
 // ---- Menu scene ----
@@ -221,6 +230,7 @@ void buildMenu(Scene& scene) {
     // Pressed like the other entries of its panel.
     screen.continueButton = continueButton(behaviour<SceneButton>(kOptionsPress, kMatchScene));
   }
+  screen.escapeGoesBack = false;  // its panels step back one at a time (addMenuKeys)
   buildLandingScreen(scene, screen);
 
   GameObject& options = addMenuPanel(scene, "Panel_Options", "");
@@ -234,7 +244,7 @@ void buildMenu(Scene& scene) {
   menu.selectOptionsParent = &options;
   menu.selectOpponentParent = &addOpponentPanel(scene);
   menu.selectLevelParent = &addLevelPanel(scene);
-  addMenuKeys(manager.addComponent<KeyShortcuts>(), scene);
+  addMenuKeys(manager.addComponent<KeyShortcuts>(), menu, scene);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "framework/screens.h"
 #include "platform/game_context.h"
 #include "platform/key_names.h"
 
@@ -11,6 +12,32 @@ namespace tapgrid::tic_tac_toe {
 namespace {
 
 constexpr std::int32_t kDigitBoard = 3;
+
+bool shown(const GameObject* panel) {
+  return panel != nullptr && panel->activeInHierarchy();
+}
+
+// Escape steps back a panel; on the first panel it leaves for the collection, or, where
+// none is reachable, presses Exit.
+bool menuBack(KeyShortcuts& keys, TTT_SelectLevelManager& menu, const Scene& scene) {
+  if (!menu.wired()) return false;
+  if (shown(menu.selectLevelParent)) {
+    menu.setVisibilityOfChilds(false, true, false);
+    return true;
+  }
+  if (shown(menu.selectOpponentParent)) {
+    menu.setVisibilityOfChilds(true, false, false);
+    return true;
+  }
+  if (keys.context().hasScene(kCollectionSceneName)) {
+    keys.context().loadScene(kCollectionSceneName);
+    return true;
+  }
+  GameObject* exit = scene.find("Button_Exit");
+  if (exit == nullptr || !exit->activeInHierarchy()) return false;
+  keys.context().tapObject(*exit);
+  return true;
+}
 
 }  // namespace
 
@@ -33,12 +60,12 @@ void addMatchKeys(KeyShortcuts& keys, const TTT_MainGrid& grid, GameObject& home
   }
 }
 
-void addMenuKeys(KeyShortcuts& keys, Scene& scene) {
+void addMenuKeys(KeyShortcuts& keys, TTT_SelectLevelManager& menu, Scene& scene) {
   const auto tapNamed = [&keys, &scene](std::string_view key, const std::string& name) {
     if (GameObject* button = scene.find(name)) keys.onKeyTap(key, *button);
   };
   tapNamed(kKeyEnter, "Button_Play");
-  tapNamed(kKeyEscape, "Button_Exit");
+  keys.onKeyDo(kKeyEscape, [&keys, &menu, &scene] { return menuBack(keys, menu, scene); });
   tapNamed(*digitKeyName(1), "Button_Computer");
   tapNamed(*digitKeyName(2), "Button_Friend");
   for (int size = 3; size <= 7; ++size) {

@@ -6,6 +6,7 @@
 #include "platform/game_object.h"
 #include "platform/scene.h"
 #include "tic_tac_toe/ttt_main_grid.h"
+#include "tic_tac_toe/ttt_select_level_manager.h"
 
 namespace tapgrid::tic_tac_toe {
 
@@ -13,8 +14,8 @@ namespace tapgrid::tic_tac_toe {
 // take the cells in reading order.
 void addMatchKeys(KeyShortcuts& keys, const TTT_MainGrid& grid, GameObject& home, GameObject& undo,
                   GameObject& redo);
-// Enter plays, Escape exits, 1 and 2 choose the opponent, 3 to 7 the
-// board; the scene's menu buttons must all be built.
-void addMenuKeys(KeyShortcuts& keys, Scene& scene);
+// Enter plays, Escape goes back a panel (from the first, to the collection), 1 and 2 choose
+// the opponent, 3 to 7 the board; the scene's menu buttons must all be built.
+void addMenuKeys(KeyShortcuts& keys, TTT_SelectLevelManager& menu, Scene& scene);
 
 }  // namespace tapgrid::tic_tac_toe

@@ -75,6 +75,19 @@ EMSCRIPTEN_KEEPALIVE const char* tapgrid_scene_names() {
   return names.c_str();
 }
 
+// The scene shown now, and the one a reload should open for it ("" before the start).
+EMSCRIPTEN_KEEPALIVE const char* tapgrid_scene() {
+  static std::string name;
+  name = app() ? app()->sceneName() : std::string();
+  return name.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tapgrid_reopened_scene() {
+  static std::string name;
+  name = app() ? app()->reopenedScene() : std::string();
+  return name.c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE int tapgrid_frames_drawn() {
   return app() ? app()->framesDrawn() : 0;
 }

@@ -127,4 +127,12 @@ std::string WebApp::sceneNames() {
   return names;
 }
 
+std::string WebApp::sceneName() {
+  return session_.engine().sceneName();
+}
+
+std::string WebApp::reopenedScene() {
+  return tapgrid::reopenedScene(session_.engine().sceneName());
+}
+
 }  // namespace tapgrid

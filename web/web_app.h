@@ -41,6 +41,9 @@ class WebApp {
   int framesDrawn() const { return framesDrawn_; }
   // One a line.
   std::string sceneNames();
+  // The scene shown now, and the one a reload of the page should open for it.
+  std::string sceneName();
+  std::string reopenedScene();
 
  private:
   // Game time follows the page's clock; every event first catches up with it.

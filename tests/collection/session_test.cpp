@@ -123,5 +123,41 @@ TEST_F(SettleStartupTest, StopsARoutineThatNeverRestsWithinThirtySecondsOfGameTi
   EXPECT_TRUE(engine.nextDeadline());
 }
 
+// The desktop's Exit: back to the collection when the game was chosen there, a quit when
+// the run began on the game.
+TEST(SessionExitTest, ExitReturnsToTheCollectionOnlyWhenTheRunHasShownIt) {
+  struct Case {
+    const char* what;
+    Opening opening;
+    bool quits;
+  };
+  const Case cases[] = {
+      {"from the collection", {}, false},
+      {"started on the game", {std::string("sudoku"), std::nullopt}, true},
+      {"started on a scene", {std::nullopt, std::string("SudokuLanding")}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RecordingServices services;
+    Session session(std::make_unique<MemorySettingsStore>(), services, 1u);
+    session.exitReturnsToCollection();
+    ASSERT_EQ(session.open(c.opening), "");
+    Engine& engine = session.engine();
+    if (engine.sceneName() == kCollectionScene) {
+      ASSERT_TRUE(engine.start("SudokuLanding"));
+    }
+    engine.tapObject(*engine.scene()->find("Button_Exit"));
+    engine.advance(1.0);
+    EXPECT_EQ(engine.quitRequested(), c.quits);
+    EXPECT_EQ(services.quitRequested, c.quits);
+    EXPECT_EQ(engine.sceneName(), c.quits ? "SudokuLanding" : kCollectionScene);
+    // On the collection itself Exit (Escape) quits.
+    if (!c.quits) {
+      engine.keyPress("Escape");
+      EXPECT_TRUE(engine.quitRequested());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tapgrid

@@ -116,7 +116,6 @@ TEST_F(MagicSquareKeyboardTest, VerifyClosesTheKeyboardSoTheResultShows) {
 TEST_F(MagicSquareKeyboardTest, DesktopKeysPressTheKeysWhileTheKeyboardIsOpen) {
   startPlay(1);
   EXPECT_FALSE(engine.keyPress("1"));
-  EXPECT_FALSE(engine.keyPress("Enter"));
   tapAndWait(cellName(1, 2));
   EXPECT_TRUE(engine.keyPress("1"));
   // The key runs its press, exactly as under a finger.

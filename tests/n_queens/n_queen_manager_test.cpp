@@ -247,7 +247,6 @@ TEST_F(NQueenManagerTest, HomeLoadsTheLandingScreenAndKeepsTheLevel) {
 TEST_F(NQueenManagerTest, KeysTapUndoAndCloseTheHint) {
   startPlay();
   place({0, 0});
-  EXPECT_FALSE(engine.keyPress("Escape")) << "no hint is open";
   EXPECT_TRUE(engine.keyPress("Backspace"));
   EXPECT_FLOAT_EQ(object("Button_Undo").localScale().y,
                   object("Button_Verify").localScale().y - 0.07f);
@@ -263,6 +262,12 @@ TEST_F(NQueenManagerTest, KeysTapUndoAndCloseTheHint) {
   EXPECT_TRUE(engine.keyPress("Escape"));
   engine.advance(kPressTime);
   EXPECT_FALSE(shown("HintBoard"));
+  EXPECT_EQ(engine.sceneName(), kPlayScene) << "the first Escape only closes the hint";
+
+  // With nothing open Escape goes home, as the Home button does.
+  EXPECT_TRUE(engine.keyPress("Escape"));
+  engine.advance(kPressTime);
+  EXPECT_EQ(engine.sceneName(), kLandingScene);
 }
 
 }  // namespace

@@ -24,16 +24,22 @@ TEST(KeyNamesTest, DigitKeysNameTheirDigitAndBack) {
 }
 
 TEST(KeyNamesTest, OnlyTheKnownNamesAreKeys) {
-  for (const std::string_view named : {kKeyBackspace, kKeyDelete, kKeyEscape, kKeyEnter, kKeyU,
-                                       kKeyUndo, kKeyRedo, kKeyRedoShifted}) {
+  for (const std::string_view named :
+       {kKeyBackspace, kKeyDelete, kKeyEscape, kKeyEnter, kKeyU, kKeyUndo, kKeyRedo,
+        kKeyRedoShifted, kKeySpace, kKeyArrowUp, kKeyArrowDown, kKeyArrowLeft, kKeyArrowRight,
+        kKeyHome, kKeyEnd, kKeyTab, kKeyShiftTab, kKeyPageUp, kKeyPageDown}) {
     EXPECT_TRUE(isKeyName(named)) << named;
   }
-  for (const char* other : {"", "Return", "backspace", "ESCAPE", "Enter ", "F1", "12", "a", "U",
-                            "Ctrl+Z", "ctrl+z", "Shift+Ctrl+z", "Ctrl+u", "z"}) {
+  for (char letter = 'a'; letter <= 'z'; ++letter) {
+    EXPECT_TRUE(isKeyName(std::string(1, letter))) << letter;
+  }
+  for (const char* other :
+       {"", "Return", "backspace", "ESCAPE", "Enter ", "F1", "12", "U", " ", "Ctrl+Z", "ctrl+z",
+        "Shift+Ctrl+z", "Ctrl+u", "arrowup", "Shift+a", "Shift+ArrowUp", "Ctrl+Tab"}) {
     EXPECT_FALSE(isKeyName(other)) << other;
   }
   const std::vector<std::string>& names = keyNames();
-  EXPECT_EQ(names.size(), 18u);
+  EXPECT_EQ(names.size(), 10u + 19u + 25u);
   EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
 }
 
@@ -45,12 +51,26 @@ TEST(KeyNamesTest, ModifiersAreWrittenBeforeTheKey) {
     std::optional<std::string> name;
   };
   const Case cases[] = {
-      {"z", true, false, "Ctrl+z"},   {"y", true, false, "Ctrl+y"},
-      {"Z", true, true, "Ctrl+Shift+z"}, {"z", true, true, "Ctrl+Shift+z"},
-      {"u", false, false, "u"},       {"U", false, true, std::nullopt},
-      {"5", false, true, "5"},        {"z", false, false, std::nullopt},
-      {"u", true, false, std::nullopt}, {"Escape", true, false, std::nullopt},
-      {"Backspace", false, false, "Backspace"}, {"y", true, true, std::nullopt},
+      {"z", true, false, "Ctrl+z"},
+      {"y", true, false, "Ctrl+y"},
+      {"Z", true, true, "Ctrl+Shift+z"},
+      {"z", true, true, "Ctrl+Shift+z"},
+      {"u", false, false, "u"},
+      {"U", false, true, "u"},
+      {"5", false, true, "5"},
+      {"z", false, false, "z"},
+      {"Tab", false, true, "Shift+Tab"},
+      {"Tab", false, false, "Tab"},
+      {" ", false, false, "Space"},
+      {"ArrowUp", false, true, "ArrowUp"},
+      {"PageDown", false, false, "PageDown"},
+      {"Tab", true, false, std::nullopt},
+      {"F1", false, false, std::nullopt},
+      {"Dead", false, false, std::nullopt},
+      {"u", true, false, std::nullopt},
+      {"Escape", true, false, std::nullopt},
+      {"Backspace", false, false, "Backspace"},
+      {"y", true, true, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.key) + (c.ctrl ? " ctrl" : "") + (c.shift ? " shift" : ""));

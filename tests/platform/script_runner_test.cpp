@@ -141,6 +141,14 @@ TEST_F(ScriptRunnerTest, DumpsOneObjectActiveOrNotOrSaysItIsMissing) {
       R"({"name": "Nope", "missing": true})",
   };
   EXPECT_EQ(outLines(), expected);
+
+  // The object the keyboard focus rings says so, and only it.
+  out.str("");
+  engine.scene()->find("Hidden")->setFocused(true);
+  EXPECT_EQ(run("dump Hidden\n"), 0);
+  EXPECT_EQ(outLines(), std::vector<std::string>{
+                            R"({"name": "Hidden", "tag": "", "active": false, "pos": [5, 3, 0], )"
+                            R"("scale": [1, 1, 1], "focus": true})"});
 }
 
 TEST_F(ScriptRunnerTest, TapsANamedObjectOnlyWhenItIsWhatATapThereWouldHit) {
@@ -251,8 +259,11 @@ TEST_F(ScriptRunnerTest, QuittingEndsTheRunSuccessfully) {
 
 TEST_F(ScriptRunnerTest, OffersKeysToTheScene) {
   ASSERT_TRUE(engine.start("ScriptTest"));
-  EXPECT_EQ(run("key 5\nkey Backspace\nkey Ctrl+z\nkey Ctrl+Shift+z\nkey u\n"), 0);
-  const std::vector<std::string> heard{"5", "Backspace", "Ctrl+z", "Ctrl+Shift+z", "u"};
+  EXPECT_EQ(run("key 5\nkey Backspace\nkey Ctrl+z\nkey Ctrl+Shift+z\nkey u\nkey ArrowUp\n"
+                "key Shift+Tab\nkey Space\nkey PageDown\nkey v\n"),
+            0);
+  const std::vector<std::string> heard{"5",       "Backspace", "Ctrl+z", "Ctrl+Shift+z", "u",
+                                       "ArrowUp", "Shift+Tab", "Space",  "PageDown",     "v"};
   EXPECT_EQ(componentOf<KeyRecorder>("Keys").keys, heard);
   EXPECT_EQ(run("key\n"), 1);
   // A misspelt key fails the script instead of doing nothing unnoticed.

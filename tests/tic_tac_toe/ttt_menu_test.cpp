@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "framework/screens.h"
 #include "tic_tac_toe/ttt_menu_buttons.h"
 #include "ttt_fixture.h"
 
@@ -108,7 +109,10 @@ TEST_F(TTT_MenuTest, KeysChooseOnTheShownPanelOnly) {
   EXPECT_FALSE(engine.keyPress("3")) << "the level panel is hidden";
   EXPECT_TRUE(engine.keyPress("Enter"));
   engine.advance(0.3);
-  EXPECT_FALSE(engine.keyPress("Escape")) << "exit is on the options panel";
+  EXPECT_TRUE(engine.keyPress("Escape")) << "back to the options panel";
+  ASSERT_TRUE(engine.scene()->find("Panel_Options")->activeInHierarchy());
+  EXPECT_TRUE(engine.keyPress("Enter"));
+  engine.advance(0.3);
   EXPECT_TRUE(engine.keyPress("2"));
   engine.advance(0.2);
   EXPECT_EQ(settings.getInt("isOpponentComputer", 0), -1);
@@ -118,9 +122,20 @@ TEST_F(TTT_MenuTest, KeysChooseOnTheShownPanelOnly) {
   EXPECT_EQ(manager().getBoardSize(), 6);
 
   openMenu();
+  EXPECT_TRUE(engine.keyPress("Enter"));
+  engine.advance(0.3);
+  EXPECT_TRUE(engine.keyPress("2"));
+  engine.advance(0.2);
+  EXPECT_TRUE(engine.keyPress("Escape")) << "from the level panel back to the opponent panel";
+  EXPECT_TRUE(engine.scene()->find("Panel_Opponent")->activeInHierarchy());
+  EXPECT_FALSE(engine.scene()->find("Panel_Level")->activeInHierarchy());
+  EXPECT_TRUE(engine.keyPress("Escape"));
+  EXPECT_TRUE(engine.scene()->find("Panel_Options")->activeInHierarchy());
+  // From the first panel Escape leaves for the collection, and quits nothing.
   EXPECT_TRUE(engine.keyPress("Escape"));
   engine.advance(0.3);
-  EXPECT_TRUE(services.quitRequested);
+  EXPECT_EQ(engine.sceneName(), kCollectionSceneName);
+  EXPECT_FALSE(services.quitRequested);
 }
 
 TEST_F(TTT_MenuTest, AMenuMissingAPanelSaysSoOnceAndIgnoresRequests) {

@@ -64,6 +64,7 @@
     frameRequested = false;
     const began = performance.now();
     const wait = app._tapgrid_frame();
+    followScene();
     if (!document.body.dataset.ready && app._tapgrid_frames_drawn() > 0) {
       performance.measure("tapgrid-first-paint", { start: began, end: performance.now() });
       performance.mark("tapgrid-first-frame");
@@ -80,6 +81,83 @@
         wake();
       }, wait - 4);
     }
+  }
+
+  // ---- history: each scene change is an entry, the back button is Escape ----
+
+  // Entries hold {tapgrid: depth}. The first (depth 0) names the collection, so that while
+  // any other scene shows there is an entry behind it and back never leaves the page.
+  const COLLECTION = "Collection";
+  let shownScene = "";
+  let backPending = false;
+  let backTimer = 0;
+
+  function currentScene() {
+    return app.UTF8ToString(app._tapgrid_scene());
+  }
+
+  // The address names the scene a reload should open: a landing or the collection.
+  function addressFor(scene) {
+    const url = new URL(window.location.href);
+    url.searchParams.delete("game");
+    url.searchParams.set("scene", scene);
+    return url.pathname + url.search + url.hash;
+  }
+
+  function depth() {
+    const state = window.history.state;
+    return state && typeof state.tapgrid === "number" ? state.tapgrid : 0;
+  }
+
+  function pushScene(scene) {
+    const reopened = app.UTF8ToString(app._tapgrid_reopened_scene());
+    window.history.pushState({ tapgrid: depth() + 1 }, "", addressFor(reopened));
+  }
+
+  function startHistory() {
+    shownScene = currentScene();
+    window.history.replaceState({ tapgrid: 0 }, "", addressFor(COLLECTION));
+    if (shownScene !== COLLECTION) pushScene(shownScene);
+  }
+
+  function followScene() {
+    const scene = currentScene();
+    if (scene === shownScene) return;
+    shownScene = scene;
+    if (!backPending) {
+      pushScene(scene);
+      return;
+    }
+    // The change the back button asked for: it takes the entry the browser went back to.
+    backPending = false;
+    clearTimeout(backTimer);
+    if (scene === COLLECTION) {
+      window.history.replaceState({ tapgrid: depth() }, "", addressFor(COLLECTION));
+    } else if (depth() === 0) {
+      pushScene(scene);
+    } else {
+      const reopened = app.UTF8ToString(app._tapgrid_reopened_scene());
+      window.history.replaceState({ tapgrid: depth() }, "", addressFor(reopened));
+    }
+  }
+
+  function onBack() {
+    if (!app) return;
+    backPending = true;
+    app.ccall("tapgrid_key", "number", ["string", "number", "number"], ["Escape", 0, 0]);
+    wake();
+    // Escape that only closed something on top (a picker) changes no scene: the entry the
+    // browser took away is put back.
+    clearTimeout(backTimer);
+    backTimer = setTimeout(() => {
+      if (!backPending) return;
+      backPending = false;
+      if (shownScene !== COLLECTION) {
+        pushScene(shownScene);
+      } else {
+        window.history.replaceState({ tapgrid: depth() }, "", addressFor(COLLECTION));
+      }
+    }, 1000);
   }
 
   // ---- size, orientation and full screen ----
@@ -159,7 +237,8 @@
   }
 
   function onKeyDown(event) {
-    if (event.repeat || event.metaKey || event.altKey) return;
+    // A held arrow keeps moving the cursor; every other key acts once a press.
+    if ((event.repeat && !event.key.startsWith("Arrow")) || event.metaKey || event.altKey) return;
     const modifiers = [event.ctrlKey ? 1 : 0, event.shiftKey ? 1 : 0];
     if (app.ccall("tapgrid_key", "number", ["string", "number", "number"], [event.key, ...modifiers])) {
       event.preventDefault();
@@ -237,6 +316,7 @@
         } finally {
           app._free(copy);
         }
+        followScene();  // a script's wait may have changed the scene between frames
         wake();
         return answer;
       },
@@ -246,6 +326,8 @@
       },
     };
     listen();
+    startHistory();
+    window.addEventListener("popstate", onBack);
     fit();
   }
 

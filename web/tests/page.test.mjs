@@ -226,7 +226,8 @@ describe("saved progress", { timeout: 60000 }, () => {
       await touch(page, "Button_Next");
       await waitFor(page, async () => (await object(page, "Label_Level")).text === "Level : 2",
                     "level 2");
-      await page.reload();
+      // A reload takes a play scene to its landing; the scene's own address opens it again.
+      await page.goto(`${session.origin}/?scene=SudokuScene`);
       await waitReady(page);
       assert.equal((await object(page, "Label_Level")).text, "Level : 2");
       assert.equal((await run(page, "settings"))[0].SudokuLevel, 1);
@@ -236,7 +237,7 @@ describe("saved progress", { timeout: 60000 }, () => {
     landscape(async (context) => {
       const page = await openPage(context, session, "?scene=SudokuScene");
       await page.evaluate(() => localStorage.setItem("tapgrid.settings", "SudokuLevel = lots"));
-      await page.reload();
+      await page.goto(`${session.origin}/?scene=SudokuScene`);
       await waitReady(page);
       assert.equal((await object(page, "Label_Level")).text, "Level : 1");
       assert.equal(await page.evaluate(() => localStorage.getItem("tapgrid.settings.corrupt")),

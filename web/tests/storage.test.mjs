@@ -122,7 +122,8 @@ describe("reading and quota", { timeout: 60000 }, () => {
                    page.warnings.join("\n"));
       await next(page);
       assert.match(await stored(page), /\nSudokuLevel = 1\n/);
-      await page.reload();
+      // A reload takes a play scene to its landing; the scene's own address opens it again.
+      await page.goto(`${session.origin}/?scene=SudokuScene`);
       await page.waitForFunction(() => document.body.dataset.ready === "true");
       assert.equal((await object(page, "Label_Level")).text, "Level : 2");
       assert.deepEqual(page.problems, []);
