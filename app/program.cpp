@@ -86,7 +86,7 @@ int takeScreenshot(const Options& options) {
 }
 
 int openWindow(const Options& options) {
-  DesktopServices services(std::cout, std::cerr);
+  DesktopServices services(std::cout, std::cerr, options.verbose);
   Session session(openSettingsStore(options, std::cerr), openSavedGamesStore(options, std::cerr),
                   services, options.seed);
   if (const std::string problems = registrationProblems(session); !problems.empty()) {
