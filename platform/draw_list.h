@@ -23,6 +23,7 @@ struct DrawShape {
   SceneRect rect;
   std::string material;
   float cornerRadius = 0.0f;
+  bool pressed = false;
 };
 
 struct DrawPicture {

@@ -1,6 +1,8 @@
 // Resolving draw items into pixel commands: shape and picture geometry, and text placement.
 #include "platform/paint_list.h"
 
+#include "platform/contrast.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -35,6 +37,10 @@ class Resolver {
     const float radius = view_.toPixels(shape.cornerRadius);
     PaintShape paint{snapRoundedBox(rect, radius), look.fill, std::nullopt};
     if (paint.box.rect.empty()) return;
+    if (shape.pressed) {
+      paintPressed(paint, rect, radius, look);
+      return;
+    }
     if (look.borderWidth > 0.0f && look.border != look.fill) {
       // A border thinner than a pixel would flicker in and out; keep it one pixel at least.
       const float border = std::max(view_.toPixels(look.borderWidth), 1.0f);
@@ -43,6 +49,20 @@ class Resolver {
       paint.border =
           ShapeBorder{look.border, snapRoundedBox(inside, std::max(radius - border, 0.0f))};
     }
+    out_.commands.emplace_back(paint);
+  }
+
+  // A darker fill inside a ring that stands 3:1 from the resting fill; the ring takes the
+  // place of the material's own border, at least as wide.
+  void paintPressed(PaintShape& paint, const PixelRect& rect, float radius,
+                    const MaterialLook& look) {
+    const float side = std::min(rect.width, rect.height);
+    const float ring = std::max({view_.toPixels(look.borderWidth), side * 0.08f, 2.0f});
+    const PixelRect inside{rect.left + ring, rect.top + ring, rect.width - 2.0f * ring,
+                           rect.height - 2.0f * ring};
+    paint.fill = pressedFill(look.fill);
+    paint.border =
+        ShapeBorder{pressedInset(look.fill), snapRoundedBox(inside, std::max(radius - ring, 0.0f))};
     out_.commands.emplace_back(paint);
   }
 

@@ -9,6 +9,12 @@ void MaterialSlot::setMaterial(std::string material) {
   markChanged();
 }
 
+void MaterialSlot::setPressed(bool pressed) {
+  if (pressed == pressed_) return;
+  pressed_ = pressed;
+  markChanged();
+}
+
 void PictureSlot::setPicture(std::optional<std::string> picture) {
   if (picture == picture_) return;
   picture_ = std::move(picture);

@@ -19,10 +19,14 @@ class MaterialSlot final : public Component {
   void setMaterial(std::string material);
   // In scene units, before the object's scale.
   float cornerRadius() const { return cornerRadius_; }
+  // Drawn darker with an inset while a press runs; the material's name stays.
+  bool pressed() const { return pressed_; }
+  void setPressed(bool pressed);
 
  private:
   std::string material_;
   float cornerRadius_;
+  bool pressed_ = false;
 };
 
 class PictureSlot final : public Component {
