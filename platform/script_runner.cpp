@@ -94,6 +94,8 @@ std::string objectJson(const GameObject& object) {
   }
   if (const auto* slot = object.getComponent<MaterialSlot>()) {
     json.text("material", slot->material());
+    // Only while pressed, so the lines of objects at rest read as before.
+    if (slot->pressed()) json.boolean("pressed", true);
   }
   return json.str();
 }
