@@ -40,7 +40,7 @@ void buildCollection(Scene& scene) {
   title.bold = true;
   addLabel(scene, "Label_Title", "tapgrid", {0.0f, 3.6f, 12.0f, 1.4f}, title);
   TextStyle note;
-  note.color = *namedColor("grey");
+  note.color = kMutedInk;
   note.size = 0.6f;
   addLabel(scene, "Label_Status", "Choose a puzzle", {0.0f, 2.35f, 12.0f, 0.7f}, note);
   std::size_t listed = 0;
