@@ -1,6 +1,7 @@
 // The N-queens play controller.
 #include "n_queens/n_queen_manager.h"
 
+#include "framework/celebration.h"
 #include "framework/manager_lookup.h"
 #include "framework/wiring.h"
 #include "n_queens/n_queen_constants.h"
@@ -114,6 +115,7 @@ void N_Queen_Manager::verifySolution() {
   if (!parts_) return;
   if (static_cast<std::int32_t>(placedQueens().size()) == boardSize) {
     parts_->message.setSuccessImage();
+    celebrateWin(gameObject());
     play_->finished();
   } else {
     parts_->message.setFailureImage();

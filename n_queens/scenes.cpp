@@ -133,6 +133,7 @@ SideColumn sideColumn() {
   SideColumn column;
   column.looks = accent();
   column.title = "N-Queens";
+  column.gameId = kGameId;
   column.labels = {{"Label_Level", "Level : 1"},
                    {"Label_Moves", "Moves : 0"},
                    {"Label_MaxQueens", "Max Queens : 4"},

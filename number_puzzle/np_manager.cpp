@@ -1,6 +1,7 @@
 // The sliding-puzzle play controller.
 #include "number_puzzle/np_manager.h"
 
+#include "framework/celebration.h"
 #include "framework/manager_lookup.h"
 #include "number_puzzle/np_progress.h"
 #include "number_puzzle/scenes.h"
@@ -25,6 +26,7 @@ void NP_Manager::gridElementCLicked(const MyPosTuple& myPos) {
   if (NP_GameInfo* info = infoPanel()) info->setMoves(totalMoves);
   if (mainGridComponent->verifySolution(boardSize)) {
     if (NP_MessageView* view = message()) view->setSuccessImage();
+    celebrateWin(gameObject());
   }
 }
 

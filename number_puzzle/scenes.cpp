@@ -79,6 +79,7 @@ SideColumn sideColumn() {
   column.x = kColumnX;
   column.width = kColumnWidth;
   column.title = "Number Puzzle";
+  column.gameId = kGameId;
   column.labels = {{"Label_Level", "Level : 0"}, {"Label_Moves", "Total Moves : 0"}};
   column.labelColumns = 1;
   column.buttons = {

@@ -26,7 +26,8 @@ void collect(const GameObject& object, std::vector<Keyed>& out) {
   const SceneRect rect = rectOf(object);
   if (rect.width <= 0.0f || rect.height <= 0.0f) return;
   if (const auto* slot = object.getComponent<MaterialSlot>(); slot && !slot->material().empty()) {
-    out.push_back({z, DrawShape{rect, slot->material(), slot->cornerRadius(), slot->pressed()}});
+    out.push_back({z, DrawShape{rect, slot->material(), slot->cornerRadius(), slot->pressed(),
+                                slot->tint()}});
   }
   if (const auto* slot = object.getComponent<PictureSlot>(); slot && slot->picture()) {
     out.push_back({z, DrawPicture{rect, *slot->picture()}});

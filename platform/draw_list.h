@@ -1,6 +1,7 @@
 // The draw list: what a front end paints for the active scene, back to front, in scene units.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -24,6 +25,7 @@ struct DrawShape {
   std::string material;
   float cornerRadius = 0.0f;
   bool pressed = false;
+  std::optional<Rgb> tint = std::nullopt;  // blended over the fill
 };
 
 struct DrawPicture {

@@ -1,11 +1,10 @@
 // Resolving draw items into pixel commands: shape and picture geometry, and text placement.
 #include "platform/paint_list.h"
 
-#include "platform/contrast.h"
-
 #include <algorithm>
 #include <cmath>
 
+#include "platform/contrast.h"
 #include "platform/text_layout.h"
 
 namespace tapgrid {
@@ -23,6 +22,9 @@ IntRect snapped(const PixelRect& rect) {
           roundToInt(rect.top + rect.height) - top};
 }
 
+// How much of a tint covers the fill: a cell lit by it still shows its digit.
+constexpr double kTintShare = 0.28;
+
 class Resolver {
  public:
   Resolver(const LookBook& looks, const Viewport& view, TextMetrics& metrics, PaintList& out)
@@ -36,6 +38,7 @@ class Resolver {
     const PixelRect rect = view_.toPixels(shape.rect);
     const float radius = view_.toPixels(shape.cornerRadius);
     PaintShape paint{snapRoundedBox(rect, radius), look.fill, std::nullopt};
+    if (shape.tint) paint.fill = mixColor(look.fill, *shape.tint, kTintShare);
     if (paint.box.rect.empty()) return;
     if (shape.pressed) {
       paintPressed(paint, rect, radius, look);
@@ -60,7 +63,7 @@ class Resolver {
     const float ring = std::max({view_.toPixels(look.borderWidth), side * 0.08f, 2.0f});
     const PixelRect inside{rect.left + ring, rect.top + ring, rect.width - 2.0f * ring,
                            rect.height - 2.0f * ring};
-    paint.fill = pressedFill(look.fill);
+    paint.fill = pressedFill(paint.fill);
     paint.border =
         ShapeBorder{pressedInset(look.fill), snapRoundedBox(inside, std::max(radius - ring, 0.0f))};
     out_.commands.emplace_back(paint);

@@ -96,6 +96,7 @@ std::string objectJson(const GameObject& object) {
     json.text("material", slot->material());
     // Only while pressed, so the lines of objects at rest read as before.
     if (slot->pressed()) json.boolean("pressed", true);
+    if (slot->tint()) json.boolean("lit", true);
   }
   return json.str();
 }

@@ -15,6 +15,12 @@ void MaterialSlot::setPressed(bool pressed) {
   markChanged();
 }
 
+void MaterialSlot::setTint(std::optional<Rgb> tint) {
+  if (tint == tint_) return;
+  tint_ = tint;
+  markChanged();
+}
+
 void PictureSlot::setPicture(std::optional<std::string> picture) {
   if (picture == picture_) return;
   picture_ = std::move(picture);

@@ -22,11 +22,15 @@ class MaterialSlot final : public Component {
   // Drawn darker with an inset while a press runs; the material's name stays.
   bool pressed() const { return pressed_; }
   void setPressed(bool pressed);
+  // A passing colour over the fill (a celebration's light), the material's name kept.
+  const std::optional<Rgb>& tint() const { return tint_; }
+  void setTint(std::optional<Rgb> tint);
 
  private:
   std::string material_;
   float cornerRadius_;
   bool pressed_ = false;
+  std::optional<Rgb> tint_;
 };
 
 class PictureSlot final : public Component {

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "framework/celebration.h"
 #include "framework/manager_lookup.h"
 #include "framework/wiring.h"
 #include "platform/game_context.h"
@@ -223,7 +224,9 @@ void SudokuManager::showMoves() {
 }
 
 void SudokuManager::dropWhenSolved() {
-  if (matchesAnswer(getGridCurrentValues(), levelSolution)) play_->finished();
+  if (!matchesAnswer(getGridCurrentValues(), levelSolution)) return;
+  play_->finished();
+  celebrateWin(gameObject());
 }
 
 void SudokuManager::changeLevel(std::int32_t newLevel) {

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "framework/celebration.h"
 #include "framework/manager_lookup.h"
 #include "framework/wiring.h"
 #include "platform/color_text.h"
@@ -97,6 +98,10 @@ void TTT_Manager::gridElementCLicked(const std::optional<MyPosTuple>& myPos) {
   if (matchStatus == TTT_ResultStatus::InProgress) return;
   play_->finished();
   if (matchStatus == TTT_ResultStatus::Won) {
+    // A player's win is celebrated, the computer's is not.
+    const MatchState& won = match();
+    if (outcome->wonLine.empty() || won.board.at(outcome->wonLine.front()) != won.computerPlayerNum)
+      celebrateWin(gameObject());
     gameObject().startRoutine(winnerStreakAnimation(std::move(outcome->wonLine)));
   } else {
     showResult();
