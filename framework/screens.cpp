@@ -105,10 +105,10 @@ float addInfoPanel(Scene& scene, const SideColumn& column, SideColumnObjects& bu
     built.labels.push_back(&addLabel(scene, column.labels[i].name, column.labels[i].text,
                                      {x, y, cellWidth - 0.2f, rowHeight, -0.01f}, style));
     if (!column.gameId.empty() && column.labels[i].name == "Label_Level") {
-      // Its own object at the label's right end: the label's text stays the rules' own.
+      // Its own object, before the label's text, which stays the rules' own.
       GameObject& mark =
           addLabel(scene, kSolvedMarkName, "\u2713",
-                   {x + cellWidth * 0.5f - 0.35f, y, 0.5f, rowHeight, -0.02f},
+                   {x - cellWidth * 0.5f + 0.3f, y, 0.4f, rowHeight, -0.02f},
                    textStyle(0.6f, column.looks.quiet.caption, TextAlign::Centre, true));
       mark.setActive(false);
     }
@@ -158,7 +158,7 @@ void addNextLevelButton(Scene& scene, const SideColumn& column, GameObject& imag
                                 column.looks.filled.material, &image);
   button.setTappable(true);
   button.addComponent<TextLabel>(
-      "Next level", textStyle(0.42f, column.looks.filled.caption, TextAlign::Centre, true));
+      "Next level", textStyle(0.34f, column.looks.filled.caption, TextAlign::Centre, true));
   button.addComponent<NextLevelButton>(PressStyle{-0.07f, 0.1f, 0.0f});
   if (GameObject* caption = scene.find("SuccessImage_Caption")) {
     const Vec3 scale = caption->localScale();
