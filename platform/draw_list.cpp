@@ -30,7 +30,7 @@ void collect(const GameObject& object, std::vector<Keyed>& out) {
                                 slot->tint()}});
   }
   if (const auto* slot = object.getComponent<PictureSlot>(); slot && slot->picture()) {
-    out.push_back({z, DrawPicture{rect, *slot->picture()}});
+    out.push_back({z, DrawPicture{rect, *slot->picture(), slot->ink()}});
   }
   if (const auto* label = object.getComponent<TextLabel>(); label && !label->text().empty()) {
     const TextStyle& style = label->style();

@@ -31,6 +31,7 @@ struct DrawShape {
 struct DrawPicture {
   SceneRect rect;
   std::string picture;
+  std::optional<Rgb> ink = std::nullopt;  // instead of the look's glyph colour
 };
 
 struct DrawText {

@@ -87,8 +87,8 @@ class Resolver {
     }
     const int size = roundToInt(look->glyphSize * rect.height);
     if (size < kSmallestTextPixels || look->glyph.empty()) return;
-    out_.commands.emplace_back(
-        PaintGlyph{look->glyph, centreX, centreY, size, look->color, look->bold});
+    out_.commands.emplace_back(PaintGlyph{look->glyph, centreX, centreY, size,
+                                          picture.ink.value_or(look->color), look->bold});
   }
 
   void operator()(const DrawText& text) {

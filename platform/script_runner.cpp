@@ -77,6 +77,16 @@ std::string vectorJson(Vec3 v) {
   return json;
 }
 
+std::string hexColor(Rgb color) {
+  constexpr const char* kDigits = "0123456789abcdef";
+  std::string text = "#";
+  for (const std::uint8_t channel : {color.r, color.g, color.b}) {
+    text += kDigits[channel >> 4];
+    text += kDigits[channel & 0xf];
+  }
+  return text;
+}
+
 std::string objectJson(const GameObject& object) {
   JsonObject json;
   json.text("name", object.name())
@@ -88,6 +98,7 @@ std::string objectJson(const GameObject& object) {
   if (const auto* slot = object.getComponent<PictureSlot>()) {
     if (slot->picture()) {
       json.text("picture", *slot->picture());
+      if (slot->ink()) json.text("ink", hexColor(*slot->ink()));
     } else {
       json.null("picture");
     }

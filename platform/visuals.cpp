@@ -27,6 +27,12 @@ void PictureSlot::setPicture(std::optional<std::string> picture) {
   markChanged();
 }
 
+void PictureSlot::setInk(std::optional<Rgb> ink) {
+  if (ink == ink_) return;
+  ink_ = ink;
+  markChanged();
+}
+
 void TextLabel::setText(std::string text) {
   if (text == text_) return;
   text_ = std::move(text);

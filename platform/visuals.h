@@ -40,9 +40,13 @@ class PictureSlot final : public Component {
   const std::optional<std::string>& picture() const { return picture_; }
   void setPicture(std::optional<std::string> picture);
   void clear() { setPicture(std::nullopt); }
+  // Draws the picture's glyph in another colour (a state of what it shows), the name kept.
+  const std::optional<Rgb>& ink() const { return ink_; }
+  void setInk(std::optional<Rgb> ink);
 
  private:
   std::optional<std::string> picture_;
+  std::optional<Rgb> ink_;
 };
 
 enum class TextAlign { Left, Centre, Right };

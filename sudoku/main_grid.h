@@ -37,6 +37,8 @@ class MainGrid : public Component {
  private:
   SubGrid* rowAt(std::int32_t row) const;
   void setUpCell(const MyPosTuple& tuple) const;
+  // Each digit in its style: given, typed, hinted, or clashing with another.
+  void showDigitStyles() const;
 
   SudokuBoard board_{};
 };
