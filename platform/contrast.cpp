@@ -54,7 +54,8 @@ Rgb pressedFill(Rgb fill) {
 }
 
 Rgb pressedInset(Rgb fill) {
-  return contrastingShade(fill, 3.0);
+  // A margin over 3:1, so the ring holds it after the front end blends its edges.
+  return contrastingShade(fill, 3.5);
 }
 
 }  // namespace tapgrid

@@ -18,7 +18,7 @@ Rgb mixColor(Rgb from, Rgb to, double t);
 Rgb contrastingShade(Rgb base, double ratio);
 
 // A pressed shape: its fill a step darker (lighter for dark fills) inside an inset ring
-// that stands 3:1 from the resting fill, so a press shows at once at any size.
+// that stands well over 3:1 from the resting fill, so a press shows at once at any size.
 Rgb pressedFill(Rgb fill);
 Rgb pressedInset(Rgb fill);
 
