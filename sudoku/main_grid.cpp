@@ -47,8 +47,14 @@ void MainGrid::show(const SudokuBoard& board, const MyPosTuple& changed) {
   showDigitStyles();
 }
 
+void MainGrid::showFocus(std::optional<MyPosTuple> cell) {
+  focus_ = cell && onBoard(*cell) ? cell : std::nullopt;
+  showDigitStyles();
+}
+
 void MainGrid::showDigitStyles() const {
   const CellMarks clashes = clashingCells(board_.gridValues);
+  const FocusMarks focus = focusMarks(board_.gridValues, focus_);
   for (std::size_t r = 0; r < kGridSize; ++r) {
     const SubGrid* row = rowAt(static_cast<std::int32_t>(r));
     if (row == nullptr) continue;
@@ -57,6 +63,9 @@ void MainGrid::showDigitStyles() const {
       if (cell == nullptr || cell->myChild == nullptr) continue;
       if (auto* digit = cell->myChild->getComponent<PictureSlot>()) {
         digit->setInk(inkOf(digitStyleAt(board_, clashes, r, c)));
+      }
+      if (auto* fill = cell->gameObject().getComponent<MaterialSlot>()) {
+        fill->setTint(tintOf(focus[r][c]));
       }
     }
   }

@@ -103,6 +103,7 @@ void SudokuManager::closeOptionPlane() {
   if (!parts_) return;
   parts_->picker.setActive(false);
   parts_->selection.setActive(false);
+  parts_->board.showFocus(std::nullopt);
 }
 
 void SudokuManager::ButtonCLicked(ButtonType btnType) {
@@ -242,6 +243,7 @@ void SudokuManager::markCell(const MyPosTuple& tuple) {
   // Over the cell's fill, under its digit.
   parts_->selection.setWorldPosition({centre.x, centre.y, centre.z - 0.01f});
   parts_->selection.setActive(true);
+  parts_->board.showFocus(tuple);
 }
 
 }  // namespace tapgrid::sudoku

@@ -71,4 +71,41 @@ std::optional<Rgb> inkOf(DigitStyle style) {
   return std::nullopt;
 }
 
+FocusMarks focusMarks(const Grid& grid, const std::optional<MyPosTuple>& chosen) {
+  FocusMarks marks{};
+  if (!chosen || chosen->x() < 0 || chosen->y() < 0 ||
+      chosen->x() >= static_cast<std::int32_t>(kGridSize) ||
+      chosen->y() >= static_cast<std::int32_t>(kGridSize)) {
+    return marks;
+  }
+  const auto row = static_cast<std::size_t>(chosen->x());
+  const auto column = static_cast<std::size_t>(chosen->y());
+  const std::int32_t digit = grid[row][column];
+  for (std::size_t r = 0; r < kGridSize; ++r) {
+    for (std::size_t c = 0; c < kGridSize; ++c) {
+      const bool sameBox = r / kBox == row / kBox && c / kBox == column / kBox;
+      if (digit >= 1 && grid[r][c] == digit) {
+        marks[r][c] = FocusMark::sameDigit;
+      } else if (r == row || c == column || sameBox) {
+        marks[r][c] = FocusMark::line;
+      }
+    }
+  }
+  // The chosen cell has its own selection look.
+  marks[row][column] = FocusMark::none;
+  return marks;
+}
+
+std::optional<Rgb> tintOf(FocusMark mark) {
+  switch (mark) {
+    case FocusMark::line:
+      return kLineTint;
+    case FocusMark::sameDigit:
+      return kSameDigitTint;
+    case FocusMark::none:
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
 }  // namespace tapgrid::sudoku

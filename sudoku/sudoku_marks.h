@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+#include "framework/my_pos_tuple.h"
 #include "platform/color_text.h"
 #include "sudoku/sudoku_board.h"
 
@@ -25,5 +26,14 @@ inline constexpr Rgb kTypedInk{0x2b, 0x5f, 0xb3};
 inline constexpr Rgb kHintedInk{0x15, 0x65, 0x4a};
 inline constexpr Rgb kClashInk{0xb9, 0x1c, 0x1c};
 std::optional<Rgb> inkOf(DigitStyle style);
+
+// Around the chosen cell: its row, column and box, and every cell holding its digit.
+enum class FocusMark { none, line, sameDigit };
+using FocusMarks = std::array<std::array<FocusMark, kGridSize>, kGridSize>;
+FocusMarks focusMarks(const Grid& grid, const std::optional<MyPosTuple>& chosen);
+// Blended over the cell's fill: the lines lightly, the same digit in the accent's full tint.
+inline constexpr Rgb kLineTint{0xa6, 0xbf, 0xe6};
+inline constexpr Rgb kSameDigitTint{0x2b, 0x5f, 0xb3};
+std::optional<Rgb> tintOf(FocusMark mark);
 
 }  // namespace tapgrid::sudoku
