@@ -27,7 +27,7 @@ void collect(const GameObject& object, std::vector<Keyed>& out) {
   if (rect.width <= 0.0f || rect.height <= 0.0f) return;
   if (const auto* slot = object.getComponent<MaterialSlot>(); slot && !slot->material().empty()) {
     out.push_back({z, DrawShape{rect, slot->material(), slot->cornerRadius(), slot->pressed(),
-                                slot->tint()}});
+                                slot->tint(), slot->outline()}});
   }
   if (const auto* slot = object.getComponent<PictureSlot>(); slot && slot->picture()) {
     out.push_back({z, DrawPicture{rect, *slot->picture(), slot->ink()}});

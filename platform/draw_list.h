@@ -25,7 +25,8 @@ struct DrawShape {
   std::string material;
   float cornerRadius = 0.0f;
   bool pressed = false;
-  std::optional<Rgb> tint = std::nullopt;  // blended over the fill
+  std::optional<Rgb> tint = std::nullopt;     // blended over the fill
+  std::optional<Rgb> outline = std::nullopt;  // a ring inside the edge
 };
 
 struct DrawPicture {

@@ -44,6 +44,10 @@ class Resolver {
       paintPressed(paint, rect, radius, look);
       return;
     }
+    if (shape.outline) {
+      paintRing(paint, rect, radius, look, *shape.outline);
+      return;
+    }
     if (look.borderWidth > 0.0f && look.border != look.fill) {
       // A border thinner than a pixel would flicker in and out; keep it one pixel at least.
       const float border = std::max(view_.toPixels(look.borderWidth), 1.0f);
@@ -55,17 +59,21 @@ class Resolver {
     out_.commands.emplace_back(paint);
   }
 
-  // A darker fill inside a ring that stands 3:1 from the resting fill; the ring takes the
-  // place of the material's own border, at least as wide.
+  // A darker fill inside a ring that stands 3:1 from the resting fill.
   void paintPressed(PaintShape& paint, const PixelRect& rect, float radius,
                     const MaterialLook& look) {
+    paint.fill = pressedFill(paint.fill);
+    paintRing(paint, rect, radius, look, pressedInset(look.fill));
+  }
+
+  // The ring takes the place of the material's own border, at least as wide.
+  void paintRing(PaintShape& paint, const PixelRect& rect, float radius, const MaterialLook& look,
+                 Rgb color) {
     const float side = std::min(rect.width, rect.height);
     const float ring = std::max({view_.toPixels(look.borderWidth), side * 0.08f, 2.0f});
     const PixelRect inside{rect.left + ring, rect.top + ring, rect.width - 2.0f * ring,
                            rect.height - 2.0f * ring};
-    paint.fill = pressedFill(paint.fill);
-    paint.border =
-        ShapeBorder{pressedInset(look.fill), snapRoundedBox(inside, std::max(radius - ring, 0.0f))};
+    paint.border = ShapeBorder{color, snapRoundedBox(inside, std::max(radius - ring, 0.0f))};
     out_.commands.emplace_back(paint);
   }
 

@@ -108,6 +108,7 @@ std::string objectJson(const GameObject& object) {
     // Only while pressed, so the lines of objects at rest read as before.
     if (slot->pressed()) json.boolean("pressed", true);
     if (slot->tint()) json.boolean("lit", true);
+    if (slot->outline()) json.text("outline", hexColor(*slot->outline()));
   }
   return json.str();
 }

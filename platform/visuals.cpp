@@ -21,6 +21,12 @@ void MaterialSlot::setTint(std::optional<Rgb> tint) {
   markChanged();
 }
 
+void MaterialSlot::setOutline(std::optional<Rgb> outline) {
+  if (outline == outline_) return;
+  outline_ = outline;
+  markChanged();
+}
+
 void PictureSlot::setPicture(std::optional<std::string> picture) {
   if (picture == picture_) return;
   picture_ = std::move(picture);

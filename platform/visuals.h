@@ -25,12 +25,16 @@ class MaterialSlot final : public Component {
   // A passing colour over the fill (a celebration's light), the material's name kept.
   const std::optional<Rgb>& tint() const { return tint_; }
   void setTint(std::optional<Rgb> tint);
+  // A ring inside the edge in this colour (a mark such as "placed last"), the fill kept.
+  const std::optional<Rgb>& outline() const { return outline_; }
+  void setOutline(std::optional<Rgb> outline);
 
  private:
   std::string material_;
   float cornerRadius_;
   bool pressed_ = false;
   std::optional<Rgb> tint_;
+  std::optional<Rgb> outline_;
 };
 
 class PictureSlot final : public Component {

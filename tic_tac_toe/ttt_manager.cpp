@@ -7,6 +7,7 @@
 #include "framework/manager_lookup.h"
 #include "framework/wiring.h"
 #include "platform/color_text.h"
+#include "tic_tac_toe/ttt_last_mark.h"
 #include "tic_tac_toe/ttt_match_codec.h"
 #include "tic_tac_toe/ttt_progress.h"
 #include "tic_tac_toe/ttt_rules.h"
@@ -155,6 +156,11 @@ void TTT_Manager::showNewMatch() {
 
 void TTT_Manager::showMatch() {
   parts_->board.resetGrid(boardSize);
+  const auto& history = play_->history();
+  const std::size_t at = history.position();
+  parts_->board.showLastMark(
+      at == 0 ? std::nullopt
+              : lastMark(history.boards()[at - 1].board, match().board, match().computerPlayerNum));
   parts_->info.updatePlayerTurn(getTurnString());
 }
 
