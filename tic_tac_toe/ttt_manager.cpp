@@ -146,6 +146,7 @@ void TTT_Manager::resetLevel() {
 
 void TTT_Manager::showNewMatch() {
   parts_->board.resetGrid(boardSize);
+  showLastMark();
   parts_->info.updateGameLevel(myLevel);
   parts_->info.updatePlayerTurn(getTurnString());
   parts_->info.updatePlayer1Info(getPlayerSymbol(0));
@@ -156,12 +157,17 @@ void TTT_Manager::showNewMatch() {
 
 void TTT_Manager::showMatch() {
   parts_->board.resetGrid(boardSize);
+  showLastMark();
+  parts_->info.updatePlayerTurn(getTurnString());
+}
+
+void TTT_Manager::showLastMark() {
+  if (!play_) return;
   const auto& history = play_->history();
   const std::size_t at = history.position();
   parts_->board.showLastMark(
       at == 0 ? std::nullopt
               : lastMark(history.boards()[at - 1].board, match().board, match().computerPlayerNum));
-  parts_->info.updatePlayerTurn(getTurnString());
 }
 
 void TTT_Manager::ButtonCLicked(TTT_Button_Enum btnType) {
