@@ -48,7 +48,10 @@ class PressInFlight {
 };
 
 void Tappable::onTap() {
-  if (!acceptsTap()) return;
+  if (!acceptsTap()) {
+    tapRefused();
+    return;
+  }
   gameObject().startRoutine(btnClickAnimation());
 }
 
