@@ -108,7 +108,7 @@ float addInfoPanel(Scene& scene, const SideColumn& column, SideColumnObjects& bu
       // Its own object, before the label's text, which stays the rules' own.
       GameObject& mark =
           addLabel(scene, kSolvedMarkName, "\u2713",
-                   {x - cellWidth * 0.5f + 0.3f, y, 0.4f, rowHeight, -0.02f},
+                   {x - cellWidth * 0.5f + 0.2f, y, 0.35f, rowHeight, -0.02f},
                    textStyle(0.6f, column.looks.quiet.caption, TextAlign::Centre, true));
       mark.setActive(false);
     }
@@ -152,9 +152,12 @@ bool hasNextButton(const SideColumn& column) {
 
 // Beside the success picture, at the view's right end; the caption gives it the room.
 void addNextLevelButton(Scene& scene, const SideColumn& column, GameObject& image) {
-  constexpr float kWidth = 2.3f;
-  const float x = column.width - 1.25f - kWidth * 0.5f - 0.1f;
-  GameObject& button = addPanel(scene, kNextLevelButtonName, {x, 0.0f, kWidth, 1.0f, -0.01f},
+  // Half the caption's room at most, so a narrow column keeps a readable caption.
+  const float captionRoom = column.width - 2.1f;
+  const float width = std::clamp(captionRoom * 0.5f, 1.2f, 2.3f);
+  // In the picture's space, which stands 0.75 in from the view's left edge.
+  const float x = column.width - 0.9f - width * 0.5f;
+  GameObject& button = addPanel(scene, kNextLevelButtonName, {x, 0.0f, width, 1.0f, -0.01f},
                                 column.looks.filled.material, &image);
   button.setTappable(true);
   button.addComponent<TextLabel>(
@@ -163,7 +166,8 @@ void addNextLevelButton(Scene& scene, const SideColumn& column, GameObject& imag
   if (GameObject* caption = scene.find("SuccessImage_Caption")) {
     const Vec3 scale = caption->localScale();
     const Vec3 at = caption->localPosition();
-    const float shrink = kWidth + 0.1f;
+    // The caption then ends 0.1 short of the button.
+    const float shrink = std::min(width - 0.45f, scale.x * 0.5f);
     caption->setLocalScale({scale.x - shrink, scale.y, scale.z});
     caption->setLocalPosition({at.x - shrink * 0.5f, at.y, at.z});
   }
