@@ -43,9 +43,16 @@ void NP_MainGrid::fillValue(int /*boardSize*/) {
 
 std::optional<MyPosTuple> NP_MainGrid::isValidMove(const MyPosTuple& pos, int /*boardSize*/) {
   const std::optional<MyPosTuple> target = emptyNeighbour(values, pos);
+  NP_GridElement* tapped = elementAt(pos);
   if (target) {
     swapValues(pos, *target);
     ++slides;
+    NP_GridElement* hole = elementAt(*target);
+    if (tapped != nullptr && hole != nullptr) {
+      hole->slideNumberFrom(tapped->gameObject().worldPosition());
+    }
+  } else if (tapped != nullptr) {
+    tapped->nudge();
   }
   return target;
 }
@@ -55,6 +62,14 @@ void NP_MainGrid::swapValues(const MyPosTuple& pos1, const MyPosTuple& pos2) {
   if (!isOnBoard(values, pos1) || !isOnBoard(values, pos2)) return;
   showCell(pos1);
   showCell(pos2);
+}
+
+NP_GridElement* NP_MainGrid::elementAt(const MyPosTuple& pos) const {
+  if (pos.x() < 0 || pos.y() < 0) return nullptr;
+  const auto row = static_cast<std::size_t>(pos.x());
+  const auto column = static_cast<std::size_t>(pos.y());
+  if (row >= myGridElementArr.size() || column >= myGridElementArr[row].size()) return nullptr;
+  return myGridElementArr[row][column];
 }
 
 bool NP_MainGrid::verifySolution(int /*boardSize*/) const {

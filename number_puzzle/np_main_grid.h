@@ -43,6 +43,7 @@ class NP_MainGrid final : public Component {
   void showAll();
 
   std::vector<std::vector<NP_GridElement*>> myGridElementArr;  // [row][column]
+  NP_GridElement* elementAt(const MyPosTuple& pos) const;
   GameObject* gameManager = nullptr;
   TileGrid values;
   std::int32_t slides = 0;
