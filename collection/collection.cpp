@@ -7,6 +7,7 @@
 #include "framework/more_games.h"
 #include "framework/press_animation.h"
 #include "framework/scene_kit.h"
+#include "framework/solved_levels.h"
 
 namespace tapgrid {
 
@@ -32,6 +33,14 @@ std::string entryName(const GameModule& game) {
   return "Button_" + camelCaseId(game.id);
 }
 
+// "3 solved" at the entry's right end, once the player has solved a level of the game.
+void addProgress(Scene& scene, const GameModule& game, float y, float height, Rgb ink) {
+  const std::size_t solved = SolvedLevels(scene.context(), game.id).all().size();
+  if (solved == 0) return;
+  addLabel(scene, entryName(game) + "_Progress", std::to_string(solved) + " solved",
+           {2.2f, y, 2.2f, height, -0.01f}, textStyle(0.36f, ink, TextAlign::Right));
+}
+
 void buildCollection(Scene& scene) {
   const AccentLooks accent = accentLooks(kLookScope, kCollectionAccent);
   addBackground(scene);
@@ -54,6 +63,7 @@ void buildCollection(Scene& scene) {
     const float y = 1.625f - height * 0.5f - step * static_cast<float>(row++);
     addButton<CollectionEntry>(scene, entryName(game), game.title, {0.0f, y, 7.0f, height},
                                accent.filled, game);
+    addProgress(scene, game, y, height, accent.filled.caption);
   }
 }
 
