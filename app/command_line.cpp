@@ -25,7 +25,7 @@ struct FlagSpec {
   bool takesValue;
 };
 
-constexpr std::array<FlagSpec, 14> kFlags{{
+constexpr std::array<FlagSpec, 15> kFlags{{
     {"game", true},
     {"scene", true},
     {"settings", true},
@@ -38,6 +38,7 @@ constexpr std::array<FlagSpec, 14> kFlags{{
     {"script", true},
     {"list-scenes", false},
     {"quit-after-first-frame", false},
+    {"verbose", false},
     {"help", false},
     {"version", false},
 }};
@@ -222,6 +223,7 @@ std::string readValues(const GivenFlags& given, Options& options) {
   }
   options.fullscreen = has(given, "fullscreen");
   options.quitAfterFirstFrame = has(given, "quit-after-first-frame");
+  options.verbose = has(given, "verbose");
   return {};
 }
 
@@ -280,6 +282,7 @@ std::string helpText() {
          "  --quit-after-first-frame\n"
          "                          exit as soon as the first frame is shown; for measuring\n"
          "                          start-up time\n"
+         "  --verbose               write the debug log to standard error in a window too\n"
          "  --help                  show this help and exit\n"
          "  --version               show the version and exit\n"
          "\n"

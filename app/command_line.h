@@ -32,6 +32,8 @@ struct Options {
   PixelSize windowSize = kDefaultWindowSize;
   bool fullscreen = false;
   bool quitAfterFirstFrame = false;
+  // A window keeps the debug log to itself unless asked; scripts always write it.
+  bool verbose = false;
   std::filesystem::path screenshotFile;
   PixelSize screenshotSize = kDefaultWindowSize;
   std::string scriptFile;  // "-" reads standard input

@@ -7,9 +7,15 @@ namespace tapgrid {
 
 class DesktopServices final : public ConsoleServices {
  public:
-  using ConsoleServices::ConsoleServices;
+  // A player who started the program from a terminal sees the debug log only when verbose.
+  DesktopServices(std::ostream& out, std::ostream& log, bool verbose)
+      : ConsoleServices(out, log), verbose_(verbose) {}
+  void debugLog(const std::string& line) override;
   // Through SDL_OpenURL, which starts the desktop's opener directly, never a shell.
   void openUrl(const std::string& url) override;
+
+ private:
+  bool verbose_;
 };
 
 }  // namespace tapgrid

@@ -94,7 +94,7 @@ int openWindow(const Options& options) {
                                  "are not set)"),
                 kFailed);
   }
-  DesktopServices services(std::cout, std::cerr);
+  DesktopServices services(std::cout, std::cerr, options.verbose);
   Session session(openSettingsStore(options, std::cerr), openSavedGamesStore(options, std::cerr),
                   services, options.seed);
   if (const std::string problems = registrationProblems(session); !problems.empty()) {

@@ -17,6 +17,7 @@
 #include "sudoku/scenes.h"
 #include "sudoku/sudoku_data.h"
 #include "sudoku/sudoku_manager.h"
+#include "sudoku/sudoku_marks.h"
 #include "sudoku/sudoku_rules.h"
 
 namespace {
@@ -276,5 +277,53 @@ void BM_PlayScenePaintList(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PlayScenePaintList);
+
+}  // namespace
+
+namespace {
+
+// One digit entry as a player makes it, the picker opened on an open cell and a digit
+// chosen, with the clash marking, the digit styles and the row, column and box highlights,
+// through to the draw list of the next frame. Alternates a clashing and a fitting digit.
+void BM_DigitEntryToDrawList(benchmark::State& state) {
+  SudokuEngine run;
+  run.engine.start(sudoku::kPlayScene);
+  sudoku::SudokuManager& manager = run.manager();
+  std::int32_t digit = 1;
+  for (auto _ : state) {
+    manager.openOptionPanel({0, 2});
+    manager.userSelectedNumber(digit);
+    benchmark::DoNotOptimize(run.engine.drawList());
+    digit = digit == 1 ? 7 : 1;
+  }
+}
+BENCHMARK(BM_DigitEntryToDrawList)->Unit(benchmark::kMicrosecond);
+
+// The same entry without the draw list: the manager's move, the history and the saved game,
+// and the marking of every cell.
+void BM_DigitEntry(benchmark::State& state) {
+  SudokuEngine run;
+  run.engine.start(sudoku::kPlayScene);
+  sudoku::SudokuManager& manager = run.manager();
+  std::int32_t digit = 1;
+  for (auto _ : state) {
+    manager.openOptionPanel({0, 2});
+    manager.userSelectedNumber(digit);
+    digit = digit == 1 ? 7 : 1;
+  }
+}
+BENCHMARK(BM_DigitEntry)->Unit(benchmark::kMicrosecond);
+
+// The marking alone, as plain values: the clashes and the highlights of a full board.
+void BM_ClashAndFocusMarks(benchmark::State& state) {
+  sudoku::SudokuData bank;
+  bank.loadData();
+  const sudoku::Grid answer = gridOf(bank.getAnswer(0));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(sudoku::clashingCells(answer));
+    benchmark::DoNotOptimize(sudoku::focusMarks(answer, MyPosTuple(4, 4)));
+  }
+}
+BENCHMARK(BM_ClashAndFocusMarks);
 
 }  // namespace

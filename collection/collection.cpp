@@ -9,6 +9,7 @@
 #include "framework/more_games.h"
 #include "framework/press_animation.h"
 #include "framework/scene_kit.h"
+#include "framework/solved_levels.h"
 #include "platform/game_context.h"
 #include "platform/key_names.h"
 
@@ -36,6 +37,14 @@ std::string entryName(const GameModule& game) {
   return "Button_" + camelCaseId(game.id);
 }
 
+// "3 solved" at the entry's right end, once the player has solved a level of the game.
+void addProgress(Scene& scene, const GameModule& game, float y, float height, Rgb ink) {
+  const std::size_t solved = SolvedLevels(scene.context(), game.id).all().size();
+  if (solved == 0) return;
+  addLabel(scene, entryName(game) + "_Progress", std::to_string(solved) + " solved",
+           {2.2f, y, 2.2f, height, -0.01f}, textStyle(0.36f, ink, TextAlign::Right));
+}
+
 void buildCollection(Scene& scene) {
   const AccentLooks accent = accentLooks(kLookScope, kCollectionAccent);
   addBackground(scene);
@@ -44,7 +53,7 @@ void buildCollection(Scene& scene) {
   title.bold = true;
   addLabel(scene, "Label_Title", "tapgrid", {0.0f, 3.6f, 12.0f, 1.4f}, title);
   TextStyle note;
-  note.color = *namedColor("grey");
+  note.color = kMutedInk;
   note.size = 0.6f;
   addLabel(scene, "Label_Status", "Choose a puzzle", {0.0f, 2.35f, 12.0f, 0.7f}, note);
   std::size_t listed = 0;
@@ -58,6 +67,7 @@ void buildCollection(Scene& scene) {
     const float y = 1.625f - height * 0.5f - step * static_cast<float>(row++);
     addButton<CollectionEntry>(scene, entryName(game), game.title, {0.0f, y, 7.0f, height},
                                accent.filled, game);
+    addProgress(scene, game, y, height, accent.filled.caption);
   }
   // Escape on the opening screen quits, as closing the window does.
   MenuFocus& focus = addMenuFocus(scene, looks::kFocusRing);

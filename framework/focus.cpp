@@ -6,6 +6,7 @@
 
 #include "framework/press_animation.h"
 #include "framework/scene_kit.h"
+#include "platform/contrast.h"
 #include "platform/game_context.h"
 #include "platform/key_names.h"
 #include "platform/visuals.h"
@@ -47,15 +48,6 @@ int lineOf(const std::vector<float>& lines, float value) {
     if (std::fabs(lines[i] - value) <= kSameLine) return static_cast<int>(i);
   }
   return 0;
-}
-
-double channel(std::uint8_t value) {
-  const double c = value / 255.0;
-  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double luminance(Rgb color) {
-  return 0.2126 * channel(color.r) + 0.7152 * channel(color.g) + 0.0722 * channel(color.b);
 }
 
 }  // namespace
@@ -446,12 +438,6 @@ void addEscapeToScene(KeyShortcuts& keys, std::string sceneName) {
     keys.context().loadScene(sceneName);
     return true;
   });
-}
-
-double contrastRatio(Rgb a, Rgb b) {
-  const double la = luminance(a);
-  const double lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 Rgb focusRingColor(Rgb accent, const std::vector<Rgb>& fills) {

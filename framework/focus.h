@@ -12,6 +12,7 @@
 #include "framework/key_shortcuts.h"
 #include "platform/color_text.h"
 #include "platform/component.h"
+#include "platform/contrast.h"
 #include "platform/game_object.h"
 #include "platform/scene.h"
 
@@ -149,6 +150,5 @@ void addEscapeToScene(KeyShortcuts& keys, std::string sceneName);
 
 // The accent, darkened as far as needed to stand out 3:1 against every given fill.
 Rgb focusRingColor(Rgb accent, const std::vector<Rgb>& fills);
-double contrastRatio(Rgb a, Rgb b);
 
 }  // namespace tapgrid

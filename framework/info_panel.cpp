@@ -1,6 +1,7 @@
 // Information-panel labels and the message view.
 #include "framework/info_panel.h"
 
+#include "framework/celebration.h"
 #include "platform/visuals.h"
 
 namespace tapgrid {
@@ -12,6 +13,8 @@ void setLabelText(GameObject* labelObject, std::string text) {
 
 void writeInfoLabel(GameObject* labelObject, std::string_view prefix, int value) {
   setLabelText(labelObject, std::string(prefix) + std::to_string(value));
+  // The solved tick follows the level shown.
+  if (labelObject != nullptr && prefix == kLevelPrefix) refreshSolvedMark(*labelObject);
 }
 
 void MessageView::resetAll() {

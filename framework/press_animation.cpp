@@ -2,6 +2,7 @@
 #include "framework/press_animation.h"
 
 #include "platform/game_object.h"
+#include "platform/visuals.h"
 
 namespace tapgrid {
 
@@ -14,6 +15,7 @@ class PressInFlight {
   explicit PressInFlight(Tappable& tappable) : tappable_(tappable) {
     if (tappable_.pressesInFlight_++ == 0) {
       tappable_.restScale_ = tappable_.gameObject().localScale();
+      showPressed(true);
     }
   }
   PressInFlight(const PressInFlight&) = delete;
@@ -22,9 +24,12 @@ class PressInFlight {
     // A press stopped while shrunk may not be the last to end: an earlier press's action
     // can hide the object under a later one. The last press to end puts the scale back.
     if (!restored_) tappable_.leftShrunk_ = true;
-    if (--tappable_.pressesInFlight_ == 0 && tappable_.leftShrunk_) {
-      tappable_.leftShrunk_ = false;
-      tappable_.gameObject().setLocalScale(*tappable_.restScale_);
+    if (--tappable_.pressesInFlight_ == 0) {
+      showPressed(false);
+      if (tappable_.leftShrunk_) {
+        tappable_.leftShrunk_ = false;
+        tappable_.gameObject().setLocalScale(*tappable_.restScale_);
+      }
     }
   }
   void markRestored() {
@@ -33,12 +38,20 @@ class PressInFlight {
   }
 
  private:
+  // The shrink alone is a few per cent: the shape also shows pressed, the whole press long.
+  void showPressed(bool pressed) {
+    if (auto* slot = tappable_.gameObject().getComponent<MaterialSlot>()) slot->setPressed(pressed);
+  }
+
   Tappable& tappable_;
   bool restored_ = false;
 };
 
 void Tappable::onTap() {
-  if (!acceptsTap()) return;
+  if (!acceptsTap()) {
+    tapRefused();
+    return;
+  }
   gameObject().startRoutine(btnClickAnimation());
 }
 

@@ -31,6 +31,8 @@ class Tappable : public Component {
 
  protected:
   virtual bool acceptsTap() const { return true; }
+  // A tap acceptsTap() refused: no press and no action, but the object may say why.
+  virtual void tapRefused() {}
   // The single action at the end of the animation.
   virtual void pressAction() = 0;
 

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "framework/celebration.h"
+
 namespace tapgrid {
 
 namespace {
@@ -124,6 +126,14 @@ float addInfoPanel(Scene& scene, const SideColumn& column, SideColumnObjects& bu
     const float y = kTop - rowHeight * (static_cast<float>(i / columns) + 0.5f);
     built.labels.push_back(&addLabel(scene, column.labels[i].name, column.labels[i].text,
                                      {x, y, cellWidth - 0.2f, rowHeight, -0.01f}, style));
+    if (!column.gameId.empty() && column.labels[i].name == "Label_Level") {
+      // Its own object, before the label's text, which stays the rules' own.
+      GameObject& mark =
+          addLabel(scene, kSolvedMarkName, "\u2713",
+                   {x - cellWidth * 0.5f + 0.2f, y, 0.35f, rowHeight, -0.02f},
+                   textStyle(0.6f, column.looks.quiet.caption, TextAlign::Centre, true));
+      mark.setActive(false);
+    }
   }
   return kTop - height;
 }
@@ -157,6 +167,34 @@ GameObject& addMessageImage(Scene& scene, const char* name, GameObject& view, fl
   return image;
 }
 
+bool hasNextButton(const SideColumn& column) {
+  return std::any_of(column.buttons.begin(), column.buttons.end(),
+                     [](const ScreenButton& button) { return button.name == "Button_Next"; });
+}
+
+// Beside the success picture, at the view's right end; the caption gives it the room.
+void addNextLevelButton(Scene& scene, const SideColumn& column, GameObject& image) {
+  // Half the caption's room at most, so a narrow column keeps a readable caption.
+  const float captionRoom = column.width - 2.1f;
+  const float width = std::clamp(captionRoom * 0.5f, 1.2f, 2.3f);
+  // In the picture's space, which stands 0.75 in from the view's left edge.
+  const float x = column.width - 0.9f - width * 0.5f;
+  GameObject& button = addPanel(scene, kNextLevelButtonName, {x, 0.0f, width, 1.0f, -0.01f},
+                                column.looks.filled.material, &image);
+  button.setTappable(true);
+  button.addComponent<TextLabel>(
+      "Next level", textStyle(0.34f, column.looks.filled.caption, TextAlign::Centre, true));
+  button.addComponent<NextLevelButton>(PressStyle{-0.07f, 0.1f, 0.0f});
+  if (GameObject* caption = scene.find("SuccessImage_Caption")) {
+    const Vec3 scale = caption->localScale();
+    const Vec3 at = caption->localPosition();
+    // The caption then ends 0.1 short of the button.
+    const float shrink = std::min(width - 0.45f, scale.x * 0.5f);
+    caption->setLocalScale({scale.x - shrink, scale.y, scale.z});
+    caption->setLocalPosition({at.x - shrink * 0.5f, at.y, at.z});
+  }
+}
+
 GameObject& addMessageView(Scene& scene, const SideColumn& column, float y) {
   GameObject& object = scene.createObject("MessageView");
   object.setLocalPosition({column.x, y, -0.5f});
@@ -167,6 +205,9 @@ GameObject& addMessageView(Scene& scene, const SideColumn& column, float y) {
                                        looks::kSuccessPicture, column.successCaption);
   view.failureImage = &addMessageImage(scene, "FailureImage", object, column.width,
                                        looks::kFailurePicture, column.failureCaption);
+  if (!column.gameId.empty() && hasNextButton(column)) {
+    addNextLevelButton(scene, column, *view.successImage);
+  }
   return object;
 }
 
@@ -182,6 +223,10 @@ SideColumnObjects buildSideColumn(Scene& scene, const SideColumn& column) {
   const float messageY = tip ? -2.75f : -3.95f;
   addButtons(scene, column, infoBottom - 0.35f, messageY + 0.75f + 0.45f, built);
   if (column.withMessageView) built.messageView = &addMessageView(scene, column, messageY);
+  if (!column.gameId.empty()) {
+    scene.createObject(kWinMomentName)
+        .addComponent<WinMoment>(column.gameId, column.looks.filled.material);
+  }
   if (tip) {
     addLabel(scene, "Label_Tip", column.tip, {column.x, -4.25f, column.width, 0.6f},
              textStyle(0.6f, kMutedInk, TextAlign::Left));

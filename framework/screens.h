@@ -104,6 +104,10 @@ struct SideColumn {
   std::function<MessageView&(GameObject&)> messageView;
   // A game that shows results its own way keeps the room and builds no message view.
   bool withMessageView = true;
+  // With it the column has a win moment (framework/celebration.h): solved levels ticked
+  // beside "Label_Level", and "Button_NextLevel" beside the success picture when the
+  // column has a "Button_Next".
+  std::string gameId;
 };
 
 struct SideColumnObjects {

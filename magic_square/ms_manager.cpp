@@ -1,6 +1,7 @@
 // The magic-square play controller.
 #include "magic_square/ms_manager.h"
 
+#include "framework/celebration.h"
 #include "framework/manager_lookup.h"
 #include "framework/wiring.h"
 #include "magic_square/ms_grid_element.h"
@@ -182,6 +183,7 @@ void MS_Manager::verifyMS() {
   errorView->setActive(false);
   if (parts_->mainGridComponent.verifyMagicSquareGrid(boardSize, sumOfMagicSquare)) {
     parts_->result.setSuccessImage();
+    celebrateWin(gameObject());
     // A magic board is no game to continue.
     play_->finished();
   } else {

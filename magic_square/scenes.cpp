@@ -105,6 +105,7 @@ SideColumn sideColumn() {
   SideColumn column;
   column.looks = accent();
   column.title = "Magic Square";
+  column.gameId = kGameId;
   column.labels = {{"Label_Level", "Level : 1"},
                    {"Label_Target", "Target : 15"},
                    {"Label_Moves", "Total Moves : 0"}};

@@ -45,6 +45,10 @@ bool N_Queen_GridElement::getIsClickable() const {
   return getMyValue() == N_Queen_Constants::emptyGridValue;
 }
 
+void N_Queen_GridElement::tapRefused() {
+  withController([this](N_Queen_Manager& manager) { manager.showAttackersOf(myPos); });
+}
+
 void N_Queen_GridElement::pressAction() {
   withController([this](N_Queen_Manager& manager) { manager.gridElementCLicked(myPos); });
 }

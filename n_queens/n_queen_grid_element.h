@@ -44,6 +44,7 @@ class N_Queen_GridElement : public ManagedTappable<N_Queen_Manager> {
 
  private:
   bool acceptsTap() const override { return getIsClickable(); }
+  void tapRefused() override;
   void pressAction() override;
 
   MyPosTuple myPos{0, 0};

@@ -1,11 +1,14 @@
 // The N-queens play controller.
 #include "n_queens/n_queen_manager.h"
 
+#include "framework/celebration.h"
 #include "framework/manager_lookup.h"
 #include "framework/wiring.h"
 #include "n_queens/n_queen_constants.h"
+#include "n_queens/queen_attackers.h"
 #include "n_queens/scenes.h"
 #include "platform/game_context.h"
+#include "platform/visuals.h"
 
 namespace tapgrid::n_queens {
 
@@ -110,10 +113,55 @@ void N_Queen_Manager::ButtonCLicked(NqueenButtonType btnType) {
   }
 }
 
+namespace {
+
+// The outlines last this long: long enough to see, short enough not to linger.
+constexpr float kAttackerOutlineSeconds = 0.6f;
+// The accent's dark, 3:1 on the attacked cells' rose and far more on the free ones.
+constexpr Rgb kAttackerOutline{0x3a, 0x0c, 0x16};
+
+void outlineCells(const CellGrid& grid, const QueenPlacement& cells, std::optional<Rgb> outline) {
+  for (const MyPosTuple& cell : cells) {
+    const auto row = static_cast<std::size_t>(cell.x());
+    const auto column = static_cast<std::size_t>(cell.y());
+    if (row >= grid.size() || column >= grid[row].size() || grid[row][column] == nullptr) continue;
+    if (auto* slot = grid[row][column]->getComponent<MaterialSlot>()) slot->setOutline(outline);
+  }
+}
+
+// Takes the outlines off also when the routine is stopped early.
+class OutlinesOff {
+ public:
+  OutlinesOff(const CellGrid& grid, const QueenPlacement& cells) : grid_(grid), cells_(cells) {}
+  OutlinesOff(const OutlinesOff&) = delete;
+  OutlinesOff& operator=(const OutlinesOff&) = delete;
+  ~OutlinesOff() { outlineCells(grid_, cells_, std::nullopt); }
+
+ private:
+  const CellGrid& grid_;
+  const QueenPlacement& cells_;
+};
+
+}  // namespace
+
+void N_Queen_Manager::showAttackersOf(const MyPosTuple& cell) {
+  if (!parts_) return;
+  QueenPlacement attackers = attackersOf(cell, placedQueens());
+  if (!attackers.empty()) gameObject().startRoutine(outlineBriefly(std::move(attackers)));
+}
+
+Routine N_Queen_Manager::outlineBriefly(QueenPlacement queens) {
+  const CellGrid& grid = getMainGrid();
+  outlineCells(grid, queens, kAttackerOutline);
+  OutlinesOff off(grid, queens);
+  co_await wait(kAttackerOutlineSeconds);
+}
+
 void N_Queen_Manager::verifySolution() {
   if (!parts_) return;
   if (static_cast<std::int32_t>(placedQueens().size()) == boardSize) {
     parts_->message.setSuccessImage();
+    celebrateWin(gameObject());
     play_->finished();
   } else {
     parts_->message.setFailureImage();

@@ -36,6 +36,9 @@ class N_Queen_Manager : public Component {
   // A tapped free cell asks for a queen; the request is checked again on arrival, since
   // the cell may have been attacked or taken while its press ran.
   void gridElementCLicked(const MyPosTuple& tuple);
+  // A tap refused on an attacked cell: its attackers are outlined for a moment. Nothing
+  // else changes: no queen, no move.
+  void showAttackersOf(const MyPosTuple& cell);
   void ButtonCLicked(NqueenButtonType btnType);
   // Any N queens on the board are a solution: an attacked cell never takes one.
   void verifySolution();
@@ -70,6 +73,7 @@ class N_Queen_Manager : public Component {
   GameObject* nQueenSolutionGrid = nullptr;  // carries N_Queen_Solution_Grid
 
  private:
+  Routine outlineBriefly(QueenPlacement queens);
   // The parts, found once at start.
   struct Parts {
     N_Queen_MainGrid& board;

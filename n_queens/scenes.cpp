@@ -43,8 +43,8 @@ AccentLooks accent() {
 
 void registerLooks(ScopedLooks& book) {
   const Rgb white{0xff, 0xff, 0xff};
-  // Attacked cells are clearly shaded, but light enough that a queen stands out on them.
-  const Rgb attacked{0xe8, 0xcc, 0xd2};
+  // Attacked cells stand 3:1 from free ones; the queen's dark disc still stands 3:1 on them.
+  const Rgb attacked{0xbf, 0x75, 0x84};
   const Rgb frame{0x3a, 0x22, 0x28};
   const Rgb hint{0xfb, 0xf0, 0xf2};
   book.addMaterial(looks::kEmptyCellMaterial, {white, white, 0.0f});
@@ -134,6 +134,7 @@ SideColumn sideColumn() {
   SideColumn column;
   column.looks = accent();
   column.title = "N-Queens";
+  column.gameId = kGameId;
   column.labels = {{"Label_Level", "Level : 1"},
                    {"Label_Moves", "Moves : 0"},
                    {"Label_MaxQueens", "Max Queens : 4"},

@@ -4,6 +4,7 @@
 #include "number_puzzle/np_constants.h"
 #include "number_puzzle/np_main_grid.h"
 #include "number_puzzle/np_manager.h"
+#include "platform/game_context.h"
 #include "platform/visuals.h"
 
 namespace tapgrid::number_puzzle {
@@ -27,6 +28,67 @@ std::int32_t NP_GridElement::getMyValue() const {
 
 void NP_GridElement::pressAction() {
   withController([this](NP_Manager& manager) { manager.gridElementCLicked(myPos); });
+}
+
+namespace {
+
+constexpr float kSlideSeconds = 0.1f;
+constexpr int kSlideSteps = 6;
+constexpr float kShakeStep = 0.04f;
+constexpr float kShakeOffset = 0.12f;  // scene units
+
+// Puts the number back where it rests, also when a movement is stopped early.
+class NumberAtRest {
+ public:
+  NumberAtRest(GameObject& number, Vec3 rest) : number_(number), rest_(rest) {}
+  NumberAtRest(const NumberAtRest&) = delete;
+  NumberAtRest& operator=(const NumberAtRest&) = delete;
+  ~NumberAtRest() { number_.setLocalPosition(rest_); }
+
+ private:
+  GameObject& number_;
+  Vec3 rest_;
+};
+
+}  // namespace
+
+Vec3 NP_GridElement::numberRest() {
+  if (!numberRest_) numberRest_ = myChild->localPosition();
+  return *numberRest_;
+}
+
+void NP_GridElement::slideNumberFrom(const Vec3& worldFrom) {
+  if (myChild == nullptr || context().reducedMotion()) return;
+  const Vec3 here = gameObject().worldPosition();
+  gameObject().startRoutine(slide({worldFrom.x - here.x, worldFrom.y - here.y, 0.0f}));
+}
+
+void NP_GridElement::nudge() {
+  if (myChild == nullptr || context().reducedMotion()) return;
+  gameObject().startRoutine(shake());
+}
+
+// Offsets are in scene units; the number's local space is the cell's, scaled.
+Routine NP_GridElement::slide(Vec3 offset) {
+  const Vec3 rest = numberRest();
+  NumberAtRest atRest(*myChild, rest);
+  const Vec3 scale = gameObject().worldScale();
+  for (int step = 0; step < kSlideSteps; ++step) {
+    const float left = 1.0f - static_cast<float>(step) / kSlideSteps;
+    myChild->setLocalPosition(
+        {rest.x + offset.x * left / scale.x, rest.y + offset.y * left / scale.y, rest.z});
+    co_await wait(kSlideSeconds / kSlideSteps);
+  }
+}
+
+Routine NP_GridElement::shake() {
+  const Vec3 rest = numberRest();
+  NumberAtRest atRest(*myChild, rest);
+  const float dx = kShakeOffset / gameObject().worldScale().x;
+  for (const float share : {1.0f, -1.0f, 0.5f, 0.0f}) {
+    myChild->setLocalPosition({rest.x + dx * share, rest.y, rest.z});
+    co_await wait(kShakeStep);
+  }
 }
 
 void nameCell(NP_GridElement& cell, const MyPosTuple& pos) {

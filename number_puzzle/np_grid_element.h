@@ -2,10 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "framework/manager_lookup.h"
 #include "framework/my_pos_tuple.h"
+#include "platform/routine.h"
+#include "platform/vec3.h"
 
 namespace tapgrid::number_puzzle {
 
@@ -45,8 +48,18 @@ class NP_GridElement final : public ManagedTappable<NP_Manager> {
   GameObject* myChild = nullptr;          // the label with the number
   const NP_MainGrid* mainGrid = nullptr;  // the board this cell shows, if any
 
+  // The number just moved here glides in from where it stood, in about 0.1 s; a tile that
+  // cannot move shakes its number briefly. Neither runs under reduced motion.
+  void slideNumberFrom(const Vec3& worldFrom);
+  void nudge();
+
  private:
   void pressAction() override;
+  Routine slide(Vec3 offset);
+  Routine shake();
+  // Where the number rests on the cell, taken before its first movement.
+  Vec3 numberRest();
+  std::optional<Vec3> numberRest_;
 
   MyPosTuple myPos{0, 0};
   NP_CellLooks looks_;

@@ -36,6 +36,26 @@ void NP_MainGrid::showBoard(const TileGrid& board) {
   }
 }
 
+void NP_MainGrid::showSlide(const MyPosTuple& from, const MyPosTuple& to) {
+  NP_GridElement* moved = elementAt(to);
+  const NP_GridElement* origin = elementAt(from);
+  if (moved != nullptr && origin != nullptr) {
+    moved->slideNumberFrom(origin->gameObject().worldPosition());
+  }
+}
+
+void NP_MainGrid::nudge(const MyPosTuple& pos) {
+  if (NP_GridElement* tapped = elementAt(pos)) tapped->nudge();
+}
+
+NP_GridElement* NP_MainGrid::elementAt(const MyPosTuple& pos) const {
+  if (pos.x() < 0 || pos.y() < 0) return nullptr;
+  const auto row = static_cast<std::size_t>(pos.x());
+  const auto column = static_cast<std::size_t>(pos.y());
+  if (row >= myGridElementArr.size() || column >= myGridElementArr[row].size()) return nullptr;
+  return myGridElementArr[row][column];
+}
+
 void NP_MainGrid::showChanges(const TileGrid& before, const TileGrid& after) {
   for (std::size_t i = 0; i < after.size() && i < myGridElementArr.size(); ++i) {
     for (std::size_t j = 0; j < after[i].size(); ++j) {

@@ -26,6 +26,10 @@ class NP_MainGrid final : public Component {
   // Only the cells that differ between the two boards are shown anew: a slide, an undo or
   // a redo touches two.
   void showChanges(const TileGrid& before, const TileGrid& after);
+  // The number now at `to` glides in from `from`, where it stood before its slide.
+  void showSlide(const MyPosTuple& from, const MyPosTuple& to);
+  // A tile that cannot move shakes.
+  void nudge(const MyPosTuple& pos);
   // The current board's value at `pos`; the hole off the board or without a board.
   std::int32_t valueAt(const MyPosTuple& pos) const;
 
@@ -40,6 +44,7 @@ class NP_MainGrid final : public Component {
   void showCell(std::size_t row, std::size_t column, std::int32_t value);
 
   std::vector<std::vector<NP_GridElement*>> myGridElementArr;  // [row][column]
+  NP_GridElement* elementAt(const MyPosTuple& pos) const;
   GameObject* gameManager = nullptr;
   std::function<const TileGrid&()> board_;
 };

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/celebration.h"
 #include "framework/manager_lookup.h"
 #include "framework/wiring.h"
 #include "number_puzzle/np_progress.h"
@@ -53,11 +54,16 @@ void NP_Manager::findParts() {
 
 void NP_Manager::gridElementCLicked(const MyPosTuple& myPos) {
   if (!parts_) return;
-  std::optional<TileGrid> next = slideTile(play_->current(), myPos);
-  if (!next) return;
   const TileGrid before = play_->current();
+  const std::optional<MyPosTuple> hole = emptyNeighbour(before, myPos);
+  std::optional<TileGrid> next = slideTile(before, myPos);
+  if (!next || !hole) {
+    parts_->board.nudge(myPos);
+    return;
+  }
   play_->play(std::move(*next));
   showStep(before);
+  parts_->board.showSlide(myPos, *hole);
 }
 
 void NP_Manager::undo() {
@@ -80,6 +86,7 @@ void NP_Manager::showStep(const TileGrid& before) {
   if (verifySolution(play_->current())) {
     parts_->message.setSuccessImage();
     play_->finished();
+    celebrateWin(gameObject());
   }
 }
 

@@ -82,6 +82,7 @@ SideColumn sideColumn() {
   column.x = kColumnX;
   column.width = kColumnWidth;
   column.title = "Number Puzzle";
+  column.gameId = kGameId;
   column.labels = {{"Label_Level", "Level : 0"}, {"Label_Moves", "Total Moves : 0"}};
   column.labelColumns = 1;
   // Three a row, so that the seven keep their height in the narrow column.

@@ -47,9 +47,12 @@ void collect(const GameObject& object, std::vector<Keyed>& keys, std::vector<Dra
     }
   }
   if (material != nullptr && !material->material().empty()) {
-    add(DrawShape{rect, material->material(), material->cornerRadius()});
+    add(DrawShape{rect, material->material(), material->cornerRadius(), material->pressed(),
+                  material->tint(), material->outline()});
   }
-  if (picture != nullptr && picture->picture()) add(DrawPicture{rect, *picture->picture()});
+  if (picture != nullptr && picture->picture()) {
+    add(DrawPicture{rect, *picture->picture(), picture->ink()});
+  }
   if (label != nullptr && !label->text().empty()) {
     const TextStyle& style = label->style();
     DrawText text{rect, parseColorTags(label->text(), style.color), style.size * rect.height,

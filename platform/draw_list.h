@@ -1,6 +1,7 @@
 // The draw list: what a front end paints for the active scene, back to front, in scene units.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -23,11 +24,15 @@ struct DrawShape {
   SceneRect rect;
   std::string material;
   float cornerRadius = 0.0f;
+  bool pressed = false;
+  std::optional<Rgb> tint = std::nullopt;     // blended over the fill
+  std::optional<Rgb> outline = std::nullopt;  // a ring inside the edge
 };
 
 struct DrawPicture {
   SceneRect rect;
   std::string picture;
+  std::optional<Rgb> ink = std::nullopt;  // instead of the look's glyph colour
 };
 
 struct DrawText {

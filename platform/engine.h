@@ -77,6 +77,9 @@ class Engine {
   SettingsStore& settings() const { return *settings_; }
   SettingsStore& savedGames() const { return *savedGames_; }
   RandomSource& random() const { return *random_; }
+  // Set by the front end when the system asks for reduced motion: decorations then stay still.
+  void setReducedMotion(bool reduced) { reducedMotion_ = reduced; }
+  bool reducedMotion() const { return reducedMotion_; }
   void quit();
   // Asked first by quit(): true when it took the player elsewhere instead (a front end
   // where Exit goes back to the screen the game was chosen on).
@@ -106,6 +109,7 @@ class Engine {
   SettingsStore* settings_;
   MemorySettingsStore ownSavedGames_;
   SettingsStore* savedGames_ = &ownSavedGames_;
+  bool reducedMotion_ = false;
   Services* services_;
   RandomSource* random_;
   std::map<std::string, SceneBuilder> builders_;

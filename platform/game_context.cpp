@@ -27,6 +27,10 @@ SettingsStore& GameContext::settings() const {
   return engine_->settings();
 }
 
+bool GameContext::reducedMotion() const {
+  return engine_->reducedMotion();
+}
+
 SettingsStore& GameContext::savedGames() const {
   return engine_->savedGames();
 }

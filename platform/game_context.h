@@ -32,6 +32,8 @@ class GameContext {
   SettingsStore& savedGames() const;
   RandomSource& random() const;
   const LookBook& looks() const;
+  // Decorative motion (celebrations, slides) is skipped when this holds.
+  bool reducedMotion() const;
 
   // Delivers a tap or a key as if the player had made it (keyboard shortcuts use these).
   void tapObject(GameObject& object) const;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/contrast.h"
 #include "platform/text_layout.h"
 
 namespace tapgrid {
@@ -21,6 +22,9 @@ IntRect snapped(const PixelRect& rect) {
           roundToInt(rect.top + rect.height) - top};
 }
 
+// How much of a tint covers the fill: a cell lit by it still shows its digit.
+constexpr double kTintShare = 0.28;
+
 class Resolver {
  public:
   Resolver(const LookBook& looks, const Viewport& view, TextMetrics& metrics, PaintList& out)
@@ -34,7 +38,16 @@ class Resolver {
     const PixelRect rect = view_.toPixels(shape.rect);
     const float radius = view_.toPixels(shape.cornerRadius);
     PaintShape paint{snapRoundedBox(rect, radius), look.fill, std::nullopt};
+    if (shape.tint) paint.fill = mixColor(look.fill, *shape.tint, kTintShare);
     if (paint.box.rect.empty()) return;
+    if (shape.pressed) {
+      paintPressed(paint, rect, radius, look);
+      return;
+    }
+    if (shape.outline) {
+      paintRing(paint, rect, radius, look, *shape.outline);
+      return;
+    }
     if (look.borderWidth > 0.0f && look.border != look.fill) {
       // A border thinner than a pixel would flicker in and out; keep it one pixel at least.
       const float border = std::max(view_.toPixels(look.borderWidth), 1.0f);
@@ -43,6 +56,24 @@ class Resolver {
       paint.border =
           ShapeBorder{look.border, snapRoundedBox(inside, std::max(radius - border, 0.0f))};
     }
+    out_.commands.emplace_back(paint);
+  }
+
+  // A darker fill inside a ring that stands 3:1 from the resting fill.
+  void paintPressed(PaintShape& paint, const PixelRect& rect, float radius,
+                    const MaterialLook& look) {
+    paint.fill = pressedFill(paint.fill);
+    paintRing(paint, rect, radius, look, pressedInset(look.fill));
+  }
+
+  // The ring takes the place of the material's own border, at least as wide.
+  void paintRing(PaintShape& paint, const PixelRect& rect, float radius, const MaterialLook& look,
+                 Rgb color) {
+    const float side = std::min(rect.width, rect.height);
+    const float ring = std::max({view_.toPixels(look.borderWidth), side * 0.08f, 2.0f});
+    const PixelRect inside{rect.left + ring, rect.top + ring, rect.width - 2.0f * ring,
+                           rect.height - 2.0f * ring};
+    paint.border = ShapeBorder{color, snapRoundedBox(inside, std::max(radius - ring, 0.0f))};
     out_.commands.emplace_back(paint);
   }
 
@@ -64,8 +95,8 @@ class Resolver {
     }
     const int size = roundToInt(look->glyphSize * rect.height);
     if (size < kSmallestTextPixels || look->glyph.empty()) return;
-    out_.commands.emplace_back(
-        PaintGlyph{look->glyph, centreX, centreY, size, look->color, look->bold});
+    out_.commands.emplace_back(PaintGlyph{look->glyph, centreX, centreY, size,
+                                          picture.ink.value_or(look->color), look->bold});
   }
 
   void operator()(const DrawText& text) {

@@ -77,6 +77,16 @@ std::string vectorJson(Vec3 v) {
   return json;
 }
 
+std::string hexColor(Rgb color) {
+  constexpr const char* kDigits = "0123456789abcdef";
+  std::string text = "#";
+  for (const std::uint8_t channel : {color.r, color.g, color.b}) {
+    text += kDigits[channel >> 4];
+    text += kDigits[channel & 0xf];
+  }
+  return text;
+}
+
 std::string objectJson(const GameObject& object) {
   JsonObject json;
   json.text("name", object.name())
@@ -89,12 +99,17 @@ std::string objectJson(const GameObject& object) {
   if (const auto* slot = object.getComponent<PictureSlot>()) {
     if (slot->picture()) {
       json.text("picture", *slot->picture());
+      if (slot->ink()) json.text("ink", hexColor(*slot->ink()));
     } else {
       json.null("picture");
     }
   }
   if (const auto* slot = object.getComponent<MaterialSlot>()) {
     json.text("material", slot->material());
+    // Only while pressed, so the lines of objects at rest read as before.
+    if (slot->pressed()) json.boolean("pressed", true);
+    if (slot->tint()) json.boolean("lit", true);
+    if (slot->outline()) json.text("outline", hexColor(*slot->outline()));
   }
   return json.str();
 }

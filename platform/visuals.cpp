@@ -9,9 +9,33 @@ void MaterialSlot::setMaterial(std::string material) {
   markChanged();
 }
 
+void MaterialSlot::setPressed(bool pressed) {
+  if (pressed == pressed_) return;
+  pressed_ = pressed;
+  markChanged();
+}
+
+void MaterialSlot::setTint(std::optional<Rgb> tint) {
+  if (tint == tint_) return;
+  tint_ = tint;
+  markChanged();
+}
+
+void MaterialSlot::setOutline(std::optional<Rgb> outline) {
+  if (outline == outline_) return;
+  outline_ = outline;
+  markChanged();
+}
+
 void PictureSlot::setPicture(std::optional<std::string> picture) {
   if (picture == picture_) return;
   picture_ = std::move(picture);
+  markChanged();
+}
+
+void PictureSlot::setInk(std::optional<Rgb> ink) {
+  if (ink == ink_) return;
+  ink_ = ink;
   markChanged();
 }
 

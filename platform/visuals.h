@@ -21,10 +21,22 @@ class MaterialSlot final : public Component {
   void setMaterial(std::string material);
   // In scene units, before the object's scale.
   float cornerRadius() const { return cornerRadius_; }
+  // Drawn darker with an inset while a press runs; the material's name stays.
+  bool pressed() const { return pressed_; }
+  void setPressed(bool pressed);
+  // A passing colour over the fill (a celebration's light), the material's name kept.
+  const std::optional<Rgb>& tint() const { return tint_; }
+  void setTint(std::optional<Rgb> tint);
+  // A ring inside the edge in this colour (a mark such as "placed last"), the fill kept.
+  const std::optional<Rgb>& outline() const { return outline_; }
+  void setOutline(std::optional<Rgb> outline);
 
  private:
   std::string material_;
   float cornerRadius_;
+  bool pressed_ = false;
+  std::optional<Rgb> tint_;
+  std::optional<Rgb> outline_;
 };
 
 class PictureSlot final : public Component {
@@ -34,9 +46,13 @@ class PictureSlot final : public Component {
   const std::optional<std::string>& picture() const { return picture_; }
   void setPicture(std::optional<std::string> picture);
   void clear() { setPicture(std::nullopt); }
+  // Draws the picture's glyph in another colour (a state of what it shows), the name kept.
+  const std::optional<Rgb>& ink() const { return ink_; }
+  void setInk(std::optional<Rgb> ink);
 
  private:
   std::optional<std::string> picture_;
+  std::optional<Rgb> ink_;
 };
 
 enum class TextAlign { Left, Centre, Right };

@@ -1,7 +1,10 @@
 // The Sudoku board.
 #include "sudoku/main_grid.h"
 
+#include "platform/visuals.h"
 #include "sudoku/engine_codec_log.h"
+#include "sudoku/grid_element.h"
+#include "sudoku/sudoku_marks.h"
 #include "sudoku/sudoku_rules.h"
 
 namespace tapgrid::sudoku {
@@ -14,12 +17,14 @@ void MainGrid::updateSpecificGridElement(const MyPosTuple& tuple, std::int32_t v
   if (!onBoard(tuple)) return;
   board_ = withEntry(board_, tuple, value);
   if (SubGrid* row = rowAt(tuple.x())) row->setSpecificElement(tuple.y(), value);
+  showDigitStyles();
 }
 
 void MainGrid::updateSpecificGridElementForHint(const MyPosTuple& tuple, std::int32_t value) {
   if (!onBoard(tuple)) return;
   board_ = withHint(board_, Hint{tuple, value});
   setUpCell(tuple);
+  showDigitStyles();
 }
 
 void MainGrid::show(const SudokuBoard& board) {
@@ -32,11 +37,38 @@ void MainGrid::show(const SudokuBoard& board) {
       row->setUpSubGridMyChildArr(j, board_.gridValues[i][j]);
     }
   }
+  showDigitStyles();
 }
 
 void MainGrid::show(const SudokuBoard& board, const MyPosTuple& changed) {
   board_ = board;
   if (onBoard(changed)) setUpCell(changed);
+  // One digit can start or end a clash anywhere in its row, column and box.
+  showDigitStyles();
+}
+
+void MainGrid::showFocus(std::optional<MyPosTuple> cell) {
+  focus_ = cell && onBoard(*cell) ? cell : std::nullopt;
+  showDigitStyles();
+}
+
+void MainGrid::showDigitStyles() const {
+  const CellMarks clashes = clashingCells(board_.gridValues);
+  const FocusMarks focus = focusMarks(board_.gridValues, focus_);
+  for (std::size_t r = 0; r < kGridSize; ++r) {
+    const SubGrid* row = rowAt(static_cast<std::int32_t>(r));
+    if (row == nullptr) continue;
+    for (std::size_t c = 0; c < kGridSize; ++c) {
+      const GridElement* cell = row->cellAt(static_cast<std::int32_t>(c));
+      if (cell == nullptr || cell->myChild == nullptr) continue;
+      if (auto* digit = cell->myChild->getComponent<PictureSlot>()) {
+        digit->setInk(inkOf(digitStyleAt(board_, clashes, r, c)));
+      }
+      if (auto* fill = cell->gameObject().getComponent<MaterialSlot>()) {
+        fill->setTint(tintOf(focus[r][c]));
+      }
+    }
+  }
 }
 
 void MainGrid::setUpCell(const MyPosTuple& tuple) const {

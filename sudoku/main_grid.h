@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ class MainGrid : public Component {
   // Shows a board that differs from the one shown at most in `changed`.
   void show(const SudokuBoard& board, const MyPosTuple& changed);
 
+  // Tints the row, column and box of the chosen cell and marks the cells holding its digit;
+  // none clears them.
+  void showFocus(std::optional<MyPosTuple> cell);
+
   const Grid& getGrid() const { return board_.gridValues; }
   const SudokuBoard& board() const { return board_; }
   // The cell object at a position, or none off the board.
@@ -37,8 +42,11 @@ class MainGrid : public Component {
  private:
   SubGrid* rowAt(std::int32_t row) const;
   void setUpCell(const MyPosTuple& tuple) const;
+  // Each digit in its style: given, typed, hinted, or clashing with another.
+  void showDigitStyles() const;
 
   SudokuBoard board_{};
+  std::optional<MyPosTuple> focus_;
 };
 
 }  // namespace tapgrid::sudoku

@@ -221,6 +221,7 @@ SideColumn sideColumn() {
   SideColumn column;
   column.looks = accent();
   column.title = "Sudoku";
+  column.gameId = kGameId;
   column.labels = {{"Label_Level", "Level : 1"}, {"Label_Moves", "Moves : 0"}};
   // Three a row, so the column is no taller than before Undo and Redo joined it.
   column.buttons = {

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "framework/celebration.h"
 #include "framework/manager_lookup.h"
 #include "framework/wiring.h"
 #include "platform/game_context.h"
@@ -102,6 +103,7 @@ void SudokuManager::closeOptionPlane() {
   if (!parts_) return;
   parts_->picker.setActive(false);
   parts_->selection.setActive(false);
+  parts_->board.showFocus(std::nullopt);
 }
 
 void SudokuManager::ButtonCLicked(ButtonType btnType) {
@@ -223,7 +225,9 @@ void SudokuManager::showMoves() {
 }
 
 void SudokuManager::dropWhenSolved() {
-  if (matchesAnswer(getGridCurrentValues(), levelSolution)) play_->finished();
+  if (!matchesAnswer(getGridCurrentValues(), levelSolution)) return;
+  play_->finished();
+  celebrateWin(gameObject());
 }
 
 void SudokuManager::changeLevel(std::int32_t newLevel) {
@@ -239,6 +243,7 @@ void SudokuManager::markCell(const MyPosTuple& tuple) {
   // Over the cell's fill, under its digit.
   parts_->selection.setWorldPosition({centre.x, centre.y, centre.z - 0.01f});
   parts_->selection.setActive(true);
+  parts_->board.showFocus(tuple);
 }
 
 }  // namespace tapgrid::sudoku

@@ -85,6 +85,7 @@ SideColumn sideColumn() {
   SideColumn column;
   column.looks = accent();
   column.title = "Tic-Tac-Toe";
+  column.gameId = kGameId;
   // The controller writes every label when the match starts.
   column.labels = {
       {"Label_Level", ""}, {"Label_Turn", ""}, {"Label_Player1", ""}, {"Label_Player2", ""}};

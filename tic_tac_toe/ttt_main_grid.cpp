@@ -1,6 +1,9 @@
 // The tic-tac-toe board.
 #include "tic_tac_toe/ttt_main_grid.h"
 
+#include "platform/visuals.h"
+#include "tic_tac_toe/ttt_last_mark.h"
+
 #include <algorithm>
 #include <string>
 
@@ -57,6 +60,19 @@ void TTT_MainGrid::resetGrid(std::int32_t /*boardSize*/) {
 void TTT_MainGrid::updateElementsForSelectedElementForWin(const MyPosTuple& tuple,
                                                           std::int32_t /*boardSize*/) {
   if (TTT_GridElement* element = elementAt(tuple)) element->setForWinStreak();
+}
+
+void TTT_MainGrid::showLastMark(const std::optional<MyPosTuple>& cell) {
+  for (const auto& row : myGridElementArr) {
+    for (TTT_GridElement* element : row) {
+      if (element == nullptr) continue;
+      auto* slot = element->gameObject().getComponent<MaterialSlot>();
+      if (slot == nullptr) continue;
+      const MyPosTuple& at = element->getMyPos();
+      const bool last = cell && at.x() == cell->x() && at.y() == cell->y();
+      slot->setOutline(last ? std::optional<Rgb>(kLastMarkOutline) : std::nullopt);
+    }
+  }
 }
 
 TTT_GridElement* TTT_MainGrid::elementAt(const MyPosTuple& tuple) const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "framework/my_pos_tuple.h"
@@ -21,6 +22,8 @@ class TTT_MainGrid : public Component {
   // Every cell shows the match's value again, in the players' colours; the cells stay.
   void resetGrid(std::int32_t boardSize);
   void updateElementsForSelectedElementForWin(const MyPosTuple& tuple, std::int32_t boardSize);
+  // Outlines the cell of the mark placed last (none clears it), so the reply is seen.
+  void showLastMark(const std::optional<MyPosTuple>& cell);
 
   void setGameManager(GameObject* temp) { gameManager = temp; }
   const std::vector<std::vector<TTT_GridElement*>>& getMyGridElementArr() const {

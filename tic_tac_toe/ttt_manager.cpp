@@ -3,9 +3,11 @@
 
 #include <utility>
 
+#include "framework/celebration.h"
 #include "framework/manager_lookup.h"
 #include "framework/wiring.h"
 #include "platform/color_text.h"
+#include "tic_tac_toe/ttt_last_mark.h"
 #include "tic_tac_toe/ttt_match_codec.h"
 #include "tic_tac_toe/ttt_progress.h"
 #include "tic_tac_toe/ttt_rules.h"
@@ -83,6 +85,10 @@ void TTT_Manager::gridElementCLicked(const std::optional<MyPosTuple>& myPos) {
   if (matchStatus == TTT_ResultStatus::InProgress) return;
   play_->finished();
   if (matchStatus == TTT_ResultStatus::Won) {
+    // A player's win is celebrated, the computer's is not.
+    const MatchState& won = match();
+    if (outcome->wonLine.empty() || won.board.at(outcome->wonLine.front()) != won.computerPlayerNum)
+      celebrateWin(gameObject());
     gameObject().startRoutine(winnerStreakAnimation(std::move(outcome->wonLine)));
   } else {
     showResult();
@@ -126,6 +132,7 @@ void TTT_Manager::resetLevel() {
 
 void TTT_Manager::showNewMatch() {
   parts_->board.resetGrid(boardSize);
+  showLastMark();
   parts_->info.updateGameLevel(myLevel);
   parts_->info.updatePlayerTurn(getTurnString());
   parts_->info.updatePlayer1Info(getPlayerSymbol(0));
@@ -136,7 +143,17 @@ void TTT_Manager::showNewMatch() {
 
 void TTT_Manager::showMatch() {
   parts_->board.resetGrid(boardSize);
+  showLastMark();
   parts_->info.updatePlayerTurn(getTurnString());
+}
+
+void TTT_Manager::showLastMark() {
+  if (!play_) return;
+  const auto& history = play_->history();
+  const std::size_t at = history.position();
+  parts_->board.showLastMark(
+      at == 0 ? std::nullopt
+              : lastMark(history.boards()[at - 1].board, match().board, match().computerPlayerNum));
 }
 
 void TTT_Manager::ButtonCLicked(TTT_Button_Enum btnType) {

@@ -95,6 +95,8 @@ class TTT_Manager : public Component {
   void showNewMatch();
   // The cells and the turn label after the match value changed.
   void showMatch();
+  // Outlines the mark the shown board added to the one before it.
+  void showLastMark();
 
   std::int32_t boardSize = 4;
   std::int32_t myLevel = 1;

@@ -178,6 +178,12 @@ mergeInto(LibraryManager.library, {
     window.open(UTF8ToString(url), "_blank", "noopener");
   },
 
+  js_reduced_motion: function () {
+    return window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches
+      ? 1
+      : 0;
+  },
+
   js_console_log: function (line) {
     console.log(UTF8ToString(line));
   },

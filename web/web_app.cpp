@@ -95,6 +95,8 @@ void WebApp::tapAtPixel(float x, float y) {
   if (width_ <= 0 || height_ <= 0) return;
   advanceClock();
   if (const auto point = Viewport(width_, height_).toScene(x, y)) {
+    // Asked at each tap: a win only follows one, and the setting may change while playing.
+    session_.engine().setReducedMotion(js_reduced_motion() != 0);
     session_.engine().tapAt(point->x, point->y);
   }
 }
@@ -102,6 +104,7 @@ void WebApp::tapAtPixel(float x, float y) {
 bool WebApp::key(const std::string& name) {
   if (!isKeyName(name)) return false;
   advanceClock();
+  session_.engine().setReducedMotion(js_reduced_motion() != 0);
   return session_.engine().keyPress(name);
 }
 

@@ -27,8 +27,9 @@ TEST(CommandLineTest, AcceptsEveryOptionAndItsForms) {
          EXPECT_EQ(o.mode, RunMode::Window);
          EXPECT_EQ(o.windowSize, (PixelSize{1280, 720}));
          EXPECT_FALSE(o.game || o.scene || o.seed || o.settingsFile);
-         EXPECT_FALSE(o.fullscreen || o.quitAfterFirstFrame);
+         EXPECT_FALSE(o.fullscreen || o.quitAfterFirstFrame || o.verbose);
        }},
+      {{"--verbose"}, [](const Options& o) { EXPECT_TRUE(o.verbose); }},
       {{"--game", "sudoku"}, [](const Options& o) { EXPECT_EQ(o.game, "sudoku"); }},
       {{"--game=tic-tac-toe"}, [](const Options& o) { EXPECT_EQ(o.game, "tic-tac-toe"); }},
       {{"--scene", "SudokuScene", "--seed", "42", "--settings", "/tmp/s"},
@@ -171,9 +172,10 @@ TEST(CommandLineTest, SettingsAndScriptPathsMustBeFiles) {
 
 TEST(CommandLineTest, HelpNamesEveryOptionAndEveryGame) {
   const std::string help = helpText();
-  for (const char* option : {"--game", "--scene", "--settings", "--seed", "--window",
-                             "--fullscreen", "--screenshot", "--size", "--headless", "--script",
-                             "--list-scenes", "--quit-after-first-frame", "--help", "--version"}) {
+  for (const char* option :
+       {"--game", "--scene", "--settings", "--seed", "--window", "--fullscreen", "--screenshot",
+        "--size", "--headless", "--script", "--list-scenes", "--quit-after-first-frame",
+        "--verbose", "--help", "--version"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
   for (const auto& game : collectionGames()) {

@@ -7,6 +7,7 @@
 #include "app/sdl_handles.h"
 #include "collection/collection.h"
 #include "framework/saved_games.h"
+#include "platform/contrast.h"
 #include "platform/engine.h"
 #include "platform/viewport.h"
 #include "platform/visuals.h"
@@ -328,6 +329,123 @@ TEST_F(ScreenshotTest, AFileThatCannotBeWrittenIsReportedNotHidden) {
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(linesOf(run.err).size(), 1u) << run.err;
   EXPECT_NE(run.err.find("cannot write"), std::string::npos) << run.err;
+}
+
+}  // namespace
+}  // namespace tapgrid
+
+namespace tapgrid {
+namespace {
+
+// A script's screenshots read back: the pixels of a cell in a colour, counted.
+class FeedbackScreenshotTest : public ::testing::Test {
+ protected:
+  // Runs `script` from the collection and returns the shots it took, by file stem.
+  void run(const std::string& script) {
+    const ProgramRun result = runTapgrid(
+        {"--headless", "--script", "-", "--settings", (scratch.path() / "settings").string()},
+        scratch, script);
+    ASSERT_EQ(result.exitCode, 0) << result.err << result.out;
+  }
+  std::string shot(const std::string& stem) const {
+    return (scratch.path() / (stem + ".png")).string();
+  }
+  SurfacePtr load(const std::string& stem) const {
+    SurfacePtr raw(IMG_Load(shot(stem).c_str()));
+    if (!raw) return nullptr;
+    return SurfacePtr(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGB888, 0));
+  }
+  static Rgb at(SDL_Surface* image, int x, int y) {
+    const Uint32 value = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(image->pixels) +
+                                                         y * image->pitch)[x];
+    Rgb rgb;
+    SDL_GetRGB(value, image->format, &rgb.r, &rgb.g, &rgb.b);
+    return rgb;
+  }
+  // Pixels of the named object's box (at 1280x720) painted exactly `color`.
+  int pixelsOf(SDL_Surface* image, const std::string& object, Rgb color) {
+    const GameObject* found = playScene().find(object);
+    EXPECT_NE(found, nullptr) << object;
+    if (found == nullptr) return 0;
+    const PixelRect box =
+        Viewport(image->w, image->h)
+            .toPixels(SceneRect{found->worldPosition().x, found->worldPosition().y,
+                                found->worldScale().x, found->worldScale().y});
+    int count = 0;
+    for (int y = static_cast<int>(box.top); y < static_cast<int>(box.top + box.height); ++y) {
+      for (int x = static_cast<int>(box.left); x < static_cast<int>(box.left + box.width); ++x) {
+        count += at(image, x, y) == color ? 1 : 0;
+      }
+    }
+    return count;
+  }
+  // The Sudoku play scene as the program builds it, for where things are.
+  const Scene& playScene() {
+    if (model.engine().sceneName() != "SudokuScene") model.engine().start("SudokuScene");
+    return *model.engine().scene();
+  }
+
+  ScratchFolder scratch;
+  CollectionModel model;
+};
+
+constexpr Rgb kGivenInk{0x1f, 0x2a, 0x37};
+constexpr Rgb kTypedInk{0x2b, 0x5f, 0xb3};
+constexpr Rgb kHintedInk{0x15, 0x65, 0x4a};
+constexpr Rgb kClashInk{0xb9, 0x1c, 0x1c};
+
+// Level 1's first row: _ _ _ 1 _ 5 8 _ 6, the answer 2 3 7 ... A hint fills the first cell.
+TEST_F(FeedbackScreenshotTest, DigitsShowGivenTypedHintedAndClashingApart) {
+  run("tap Button_Sudoku\nwait 0.5\ntap Button_Play\nwait 0.5\ntap Button_Hint\nwait 0.5\n"
+      "tap Cell_0_1\nwait 0.3\ntap Option_3\nwait 0.5\n"
+      "tap Cell_0_2\nwait 0.3\ntap Option_1\nwait 0.5\nscreenshot " +
+      shot("clash") +
+      "\n"
+      "tap Cell_0_2\nwait 0.3\ntap Option_7\nwait 0.5\nscreenshot " +
+      shot("mended") + "\n");
+  const SurfacePtr clash = load("clash");
+  const SurfacePtr mended = load("mended");
+  ASSERT_TRUE(clash && mended);
+  struct Stroke {
+    const char* shot;
+    const char* cell;
+    Rgb ink;
+  };
+  constexpr int kStroke = 40;  // pixels of a digit's core at 1280x720
+  for (const Stroke& s : {Stroke{"clash", "Cell_0_0", kHintedInk},
+                          {"clash", "Cell_0_1", kTypedInk},
+                          {"clash", "Cell_0_2", kClashInk},
+                          {"clash", "Cell_0_3", kClashInk},
+                          {"clash", "Cell_0_5", kGivenInk},
+                          {"mended", "Cell_0_2", kTypedInk},
+                          {"mended", "Cell_0_3", kGivenInk}}) {
+    SCOPED_TRACE(std::string(s.shot) + " " + s.cell);
+    SDL_Surface* image = std::string(s.shot) == "clash" ? clash.get() : mended.get();
+    EXPECT_GT(pixelsOf(image, s.cell, s.ink), kStroke);
+  }
+  EXPECT_EQ(pixelsOf(mended.get(), "Cell_0_3", kClashInk), 0) << "the clash clears with its cause";
+}
+
+TEST_F(FeedbackScreenshotTest, APressedCellStandsOutFromItsRest) {
+  run("tap Button_Sudoku\nwait 0.5\ntap Button_Play\nwait 0.5\ntap Cell_0_2\nwait 0.05\n"
+      "screenshot " +
+      shot("pressed") + "\nwait 1\nscreenshot " + shot("rest") + "\n");
+  const SurfacePtr pressed = load("pressed");
+  const SurfacePtr rest = load("rest");
+  ASSERT_TRUE(pressed && rest);
+  const GameObject* cell = playScene().find("Cell_0_2");
+  ASSERT_NE(cell, nullptr);
+  // Across the cell's left part, halfway down: the inset ring shows while pressed.
+  const Viewport view(1280, 720);
+  double strongest = 1.0;
+  for (float share = 0.25f; share < 0.5f; share += 0.01f) {
+    const PixelPoint point = view.toPixels(cell->worldPosition().x - cell->worldScale().x * share,
+                                           cell->worldPosition().y);
+    const int x = static_cast<int>(point.x);
+    const int y = static_cast<int>(point.y);
+    strongest = std::max(strongest, contrastRatio(at(pressed.get(), x, y), at(rest.get(), x, y)));
+  }
+  EXPECT_GE(strongest, 3.0);
 }
 
 }  // namespace

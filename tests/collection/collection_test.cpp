@@ -119,3 +119,27 @@ TEST_F(CollectionTest, NamesTakenTwiceOrOutOfScopeAreReportedNotReplaced) {
 
 }  // namespace
 }  // namespace tapgrid
+
+namespace tapgrid {
+namespace {
+
+class CollectionProgressTest : public testing::EngineFixture {
+ protected:
+  void SetUp() override { ASSERT_EQ(registerAllScenes(engine), std::vector<std::string>{}); }
+};
+
+// Solved levels kept beside the games in progress show on the game's entry; none, no label.
+TEST_F(CollectionProgressTest, EachEntryCountsItsGamesSolvedLevels) {
+  savedGames.setText("sudoku.solved", "1 4 9");
+  savedGames.setText("n-queens.solved", "junk");
+  ASSERT_TRUE(engine.start(kCollectionScene));
+  const GameObject* sudoku = engine.scene()->find("Button_Sudoku_Progress");
+  ASSERT_NE(sudoku, nullptr);
+  EXPECT_EQ(sudoku->getComponent<TextLabel>()->text(), "3 solved");
+  EXPECT_EQ(engine.scene()->find("Button_NQueens_Progress"), nullptr);
+  EXPECT_EQ(engine.scene()->find("Button_MagicSquare_Progress"), nullptr);
+  EXPECT_EQ(object("Button_Sudoku").getComponent<TextLabel>()->text(), "Sudoku");
+}
+
+}  // namespace
+}  // namespace tapgrid

@@ -290,3 +290,62 @@ TEST_F(PressAnimationTest, EndingTheSceneOrEngineMidPressIsSafe) {
 
 }  // namespace
 }  // namespace tapgrid
+
+namespace tapgrid {
+namespace {
+
+class PressedLookTest : public PressAnimationTest {
+ protected:
+  MaterialSlot& giveMaterial() { return buttonObject->addComponent<MaterialSlot>("button"); }
+};
+
+TEST_F(PressedLookTest, ShowsPressedFromTheTapUntilTheActionWithTheMaterialKept) {
+  buildScene(1);
+  MaterialSlot& slot = giveMaterial();
+  struct Moment {
+    double advance;
+    bool pressed;
+  };
+  tapOn(*buttonObject);
+  // Through the shrink and the settle, until the action at 0.2 s has run.
+  for (const Moment moment : {Moment{0.0, true}, {0.1, true}, {0.099, true}, {0.001, false}}) {
+    engine.advance(moment.advance);
+    SCOPED_TRACE(engine.now());
+    EXPECT_EQ(slot.pressed(), moment.pressed);
+    EXPECT_EQ(slot.material(), "button");
+  }
+  ASSERT_EQ(actions().size(), 1u);
+}
+
+TEST_F(PressedLookTest, OverlappingPressesStayPressedUntilTheLastEnds) {
+  buildScene(1);
+  MaterialSlot& slot = giveMaterial();
+  tapOn(*buttonObject);
+  engine.advance(0.15);
+  tapOn(*buttonObject);
+  engine.advance(0.05);
+  EXPECT_EQ(actions().size(), 1u);
+  EXPECT_TRUE(slot.pressed()) << "the second press still runs";
+  engine.advance(0.15);
+  EXPECT_FALSE(slot.pressed());
+  EXPECT_EQ(actions().size(), 2u);
+}
+
+TEST_F(PressedLookTest, HiddenMidPressComesBackAtRest) {
+  buildScene(1);
+  MaterialSlot& slot = giveMaterial();
+  button->hidesItselfOnAction = true;
+  tapOn(*buttonObject);
+  engine.advance(0.05);
+  buttonObject->setActive(false);
+  EXPECT_FALSE(slot.pressed());
+  buttonObject->setActive(true);
+  EXPECT_FALSE(slot.pressed());
+  // A refused tap shows no press.
+  button->tapAllowed = false;
+  tapOn(*buttonObject);
+  EXPECT_FALSE(slot.pressed());
+}
+
+}  // namespace
+}  // namespace tapgrid

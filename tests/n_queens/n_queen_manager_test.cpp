@@ -272,3 +272,35 @@ TEST_F(NQueenManagerTest, KeysTapUndoAndCloseTheHint) {
 
 }  // namespace
 }  // namespace tapgrid::n_queens
+
+namespace tapgrid::n_queens {
+namespace {
+
+using testing::Cell;
+using testing::NQueenTest;
+
+// A refused tap says why: the attackers are outlined for a moment and nothing else changes.
+TEST_F(NQueenTest, ATapOnAnAttackedCellOutlinesItsAttackersBriefly) {
+  startPlay(0);
+  placeAll({{0, 1}, {1, 3}});
+  const auto outlined = [this](Cell at) {
+    return object(cellName(at)).getComponent<MaterialSlot>()->outline().has_value();
+  };
+  const auto before = infoLabels();
+  const std::set<Cell> queens = shownQueens();
+  tap(cellName({0, 3}));
+  EXPECT_TRUE(outlined({0, 1}));
+  EXPECT_TRUE(outlined({1, 3}));
+  EXPECT_FALSE(outlined({0, 3})) << "the tapped cell is no attacker";
+  engine.advance(0.59);
+  EXPECT_TRUE(outlined({0, 1}));
+  engine.advance(0.02);
+  EXPECT_FALSE(outlined({0, 1}));
+  EXPECT_FALSE(outlined({1, 3}));
+  EXPECT_EQ(infoLabels(), before) << "no move counted";
+  EXPECT_EQ(shownQueens(), queens) << "no queen placed";
+  EXPECT_EQ(material(cellName({0, 3})), "n_queens_cell_filled");
+}
+
+}  // namespace
+}  // namespace tapgrid::n_queens

@@ -237,3 +237,51 @@ TEST_F(NumberPuzzleManagerTest, ButtonValuesOutsideTheListDoNothing) {
 
 }  // namespace
 }  // namespace tapgrid::number_puzzle
+
+namespace tapgrid::number_puzzle {
+namespace {
+
+using testing::NumberPuzzleTest;
+
+// The number moves on screen, the values when they always did; a stuck tile only shakes.
+TEST_F(NumberPuzzleTest, TheMovedNumberGlidesIntoTheHoleAndAStuckTileShakes) {
+  startPlay(0);
+  const MyPosTuple gap = hole();
+  const MyPosTuple neighbour(gap.x(), gap.y() > 0 ? gap.y() - 1 : gap.y() + 1);
+  const float from = object(cellName(neighbour)).worldPosition().x;
+  const float to = object(cellName(gap)).worldPosition().x;
+  const std::string number = label(cellName(neighbour) + "_Number");
+  tapAndWait(cellName(neighbour), kTileTime);
+  EXPECT_EQ(label(cellName(gap) + "_Number"), number) << "the values change at the press's end";
+  const auto numberX = [this, gap] { return object(cellName(gap) + "_Number").worldPosition().x; };
+  EXPECT_NEAR(numberX(), from, 1e-4) << "it starts where it stood";
+  engine.advance(0.05);
+  EXPECT_GT(std::abs(numberX() - from), 0.1f);
+  EXPECT_GT(std::abs(numberX() - to), 0.1f);
+  engine.advance(0.06);
+  EXPECT_NEAR(numberX(), to, 1e-4) << "in the hole within 0.11 s";
+
+  // A tile two cells from the hole cannot move: its number shakes and comes back.
+  const MyPosTuple gapNow = hole();
+  MyPosTuple stuck(gapNow.x() >= 2 ? gapNow.x() - 2 : gapNow.x() + 2, gapNow.y());
+  const auto values = this->values();
+  const float rest = object(cellName(stuck) + "_Number").worldPosition().x;
+  tapAndWait(cellName(stuck), kTileTime);
+  EXPECT_EQ(this->values(), values);
+  EXPECT_NE(object(cellName(stuck) + "_Number").worldPosition().x, rest);
+  engine.advance(0.5);
+  EXPECT_NEAR(object(cellName(stuck) + "_Number").worldPosition().x, rest, 1e-4);
+}
+
+TEST_F(NumberPuzzleTest, UnderReducedMotionNumbersJumpAsBefore) {
+  engine.setReducedMotion(true);
+  startPlay(0);
+  const MyPosTuple gap = hole();
+  const MyPosTuple neighbour(gap.x(), gap.y() > 0 ? gap.y() - 1 : gap.y() + 1);
+  tapAndWait(cellName(neighbour), kTileTime);
+  EXPECT_NEAR(object(cellName(gap) + "_Number").worldPosition().x,
+              object(cellName(gap)).worldPosition().x, 1e-4);
+}
+
+}  // namespace
+}  // namespace tapgrid::number_puzzle

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fixed_text_metrics.h"
+#include "platform/contrast.h"
 #include "platform/scene.h"
 
 namespace tapgrid {
@@ -96,6 +97,37 @@ TEST_F(PaintListTest, ShapesResolveToSnappedBoxesWithTheirBorderInside) {
     const PaintList paint = resolve({DrawShape{rect, c.material, 0.5f}});
     ASSERT_EQ(paint.commands.size(), 1u);
     EXPECT_EQ(std::get<PaintShape>(paint.commands[0]), c.shape);
+  }
+}
+
+TEST_F(PaintListTest, APressedShapeIsDarkerInsideARingThatStandsFromTheRestingFill) {
+  // Light, mid, accent and dark fills, with and without a border of their own.
+  const std::vector<Rgb> fills{{0xff, 0xff, 0xff}, {0xe8, 0xe4, 0xda}, {0x80, 0x80, 0x80},
+                               {0x2f, 0x6f, 0xd0}, {0x1b, 0x1d, 0x21}, {0, 0, 0}};
+  const SceneRect rect{0, 0, 1, 1};  // 72 pixels a side
+  for (const Rgb fill : fills) {
+    for (const float border : {0.0f, 0.1f}) {
+      SCOPED_TRACE(::testing::Message() << int(fill.r) << "," << int(fill.g) << "," << int(fill.b)
+                                        << " border " << border);
+      LookBook book;
+      book.addMaterial("m", {fill, kBorder, border});
+      const PaintShape rest = std::get<PaintShape>(
+          resolvePaintList({DrawShape{rect, "m", 0.2f}}, book, Viewport(1280, 720), metrics)
+              .commands.at(0));
+      const PaintShape pressed = std::get<PaintShape>(
+          resolvePaintList({DrawShape{rect, "m", 0.2f, true}}, book, Viewport(1280, 720), metrics)
+              .commands.at(0));
+      EXPECT_EQ(pressed.box, rest.box) << "the press never moves the shape";
+      ASSERT_TRUE(pressed.border.has_value());
+      EXPECT_GE(contrastRatio(pressed.border->color, fill), 3.0);
+      EXPECT_NE(pressed.fill, fill);
+      // The ring is clearly visible at phone size: several pixels of 72, at least the border.
+      const int ring = pressed.border->inner.rect.x - pressed.box.rect.x;
+      EXPECT_GE(ring, 5);
+      if (rest.border) {
+        EXPECT_GE(ring, rest.border->inner.rect.x - rest.box.rect.x);
+      }
+    }
   }
 }
 

@@ -1,0 +1,39 @@
+// What the board tells a player at a glance, as plain values: which digits clash, and the
+// style each digit is drawn in (given, typed, hinted or clashing).
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "framework/my_pos_tuple.h"
+#include "platform/color_text.h"
+#include "sudoku/sudoku_board.h"
+
+namespace tapgrid::sudoku {
+
+using CellMarks = std::array<std::array<bool, kGridSize>, kGridSize>;
+
+// Cells whose digit repeats in their row, column or box: both ends of every repeat.
+CellMarks clashingCells(const Grid& grid);
+
+enum class DigitStyle { none, given, typed, hinted, clash };
+DigitStyle digitStyleAt(const SudokuBoard& board, const CellMarks& clashes, std::size_t row,
+                        std::size_t column);
+
+// Typed digits in the game's accent, hinted ones in a green of their own, clashes in a
+// warning red; each 4.5:1 on every cell fill. A given keeps its look's dark, bold ink.
+inline constexpr Rgb kTypedInk{0x2b, 0x5f, 0xb3};
+inline constexpr Rgb kHintedInk{0x15, 0x65, 0x4a};
+inline constexpr Rgb kClashInk{0xb9, 0x1c, 0x1c};
+std::optional<Rgb> inkOf(DigitStyle style);
+
+// Around the chosen cell: its row, column and box, and every cell holding its digit.
+enum class FocusMark { none, line, sameDigit };
+using FocusMarks = std::array<std::array<FocusMark, kGridSize>, kGridSize>;
+FocusMarks focusMarks(const Grid& grid, const std::optional<MyPosTuple>& chosen);
+// Blended over the cell's fill: the lines lightly, the same digit in the accent's full tint.
+inline constexpr Rgb kLineTint{0xa6, 0xbf, 0xe6};
+inline constexpr Rgb kSameDigitTint{0x2b, 0x5f, 0xb3};
+std::optional<Rgb> tintOf(FocusMark mark);
+
+}  // namespace tapgrid::sudoku
