@@ -14,7 +14,7 @@
 
 namespace tapgrid {
 
-// Whether an undo with nothing to take back still counts a move (N-queens' rule) or is
+// Whether an undo with nothing to take back still counts a move (a game whose rules say so) or is
 // refused quietly (every other game).
 enum class EmptyUndo { refused, counted };
 
