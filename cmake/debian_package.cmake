@@ -27,10 +27,10 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "touch-screen grid puzzles")
 set(CPACK_PACKAGE_DESCRIPTION
     "A small collection of grid puzzles with large tiles, calm colours and text
 that stays readable in a small window as well as on a full screen, played
-with taps or clicks: Sudoku, magic square, sliding number puzzle, N-queens
-and N-by-N tic-tac-toe.
+with taps, clicks or the keyboard. Each game has a launcher of its own.
 
-The level reached in each game is kept between runs.")
+The level reached and the game in progress are kept between runs, with
+undo and redo for every move.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Stripped as Debian strips: without the symbols, nor the compilers' .comment and .note.
 set(CPACK_STRIP_FILES ON)
