@@ -75,6 +75,7 @@ int takeScreenshot(const Options& options) {
   if (const std::string problems = registrationProblems(session); !problems.empty()) {
     return fail(problems, kFailed);
   }
+  session.engine().setOutput(options.screenshotSize.width, options.screenshotSize.height);
   if (const std::string error = openFirstScene(session, options); !error.empty()) {
     return fail(error, kBadCommandLine);
   }

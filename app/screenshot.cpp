@@ -52,12 +52,14 @@ CommandResult screenshotCommand(Engine& engine, std::string_view arguments) {
     start = end + 1;
   }
   if (words.empty() || words.size() > 2) return {{}, "screenshot needs FILE [WxH]"};
-  PixelSize size = kDefaultWindowSize;
+  // The output as it is, or resized first, so the scene is arranged for the picture's shape.
   if (words.size() == 2) {
     const auto parsed = parsePixelSize(words[1], kMaxScreenshotSide);
     if (!parsed) return {{}, "screenshot size must be WIDTHxHEIGHT, e.g. 1280x720"};
-    size = *parsed;
+    engine.setOutput(parsed->width, parsed->height, engine.viewport().insets());
   }
+  const PixelSize size{engine.viewport().outputWidth(), engine.viewport().outputHeight()};
+  if (size.width <= 0 || size.height <= 0) return {{}, "the output has no size to picture"};
   const std::string file(words[0]);
   if (std::string error = writeScreenshot(engine, size, file); !error.empty()) {
     return {{}, std::move(error)};

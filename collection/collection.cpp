@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "framework/arrangement.h"
 #include "framework/focus.h"
 #include "framework/info_panel.h"
 #include "framework/key_shortcuts.h"
@@ -51,11 +52,16 @@ void buildCollection(Scene& scene) {
   TextStyle title;
   title.size = 0.8f;
   title.bold = true;
-  addLabel(scene, "Label_Title", "tapgrid", {0.0f, 3.6f, 12.0f, 1.4f}, title);
+  Arrangement& arrangement = arrangementOf(scene);
+  addLabel(scene, "Label_Title", "tapgrid", {0.0f, 3.6f, 12.0f, 1.4f}, title,
+           &arrangement.addPanel("Title", PanelRole::title));
   TextStyle note;
   note.color = kMutedInk;
   note.size = 0.6f;
-  addLabel(scene, "Label_Status", "Choose a puzzle", {0.0f, 2.35f, 12.0f, 0.7f}, note);
+  addLabel(scene, "Label_Status", "Choose a puzzle", {0.0f, 2.35f, 12.0f, 0.7f}, note,
+           &arrangement.addPanel("Status", PanelRole::info));
+  GameObject& list = arrangement.addPanel("Games", PanelRole::controls, std::nullopt, true);
+  const std::size_t firstEntry = scene.objects().size();
   std::size_t listed = 0;
   for (const GameModule& game : collectionGames()) listed += game.listed ? 1 : 0;
   // Five games sit 1.25 apart; more share the room down to the bottom edge.
@@ -69,6 +75,7 @@ void buildCollection(Scene& scene) {
                                accent.filled, game);
     addProgress(scene, game, y, height, accent.filled.caption);
   }
+  gatherRoots(scene, list, firstEntry);
   // Escape on the opening screen quits, as closing the window does.
   MenuFocus& focus = addMenuFocus(scene, looks::kFocusRing);
   auto& keys = focus.gameObject().addComponent<KeyShortcuts>();

@@ -28,8 +28,10 @@ CellGrid layoutGrid(Scene& scene, const Template& cellTemplate, GameObject& boar
   CellGrid cells(geometry.rowCentres.size());
   for (std::size_t i = 0; i < geometry.rowCentres.size(); ++i) {
     for (std::size_t j = 0; j < geometry.columnCentres.size(); ++j) {
-      GameObject& cell = scene.instantiate(
-          cellTemplate, {geometry.columnCentres[j], geometry.rowCentres[i], z}, &board);
+      const Vec3 at{geometry.columnCentres[j], geometry.rowCentres[i], z};
+      GameObject& cell = scene.instantiate(cellTemplate, at, &board);
+      // In the board's own space, wherever the board's panel stands.
+      cell.setLocalPosition(at);
       cell.setLocalScale({geometry.cellWidth, geometry.cellHeight, 1.0f});
       if (onCell) onCell(cell, MyPosTuple(static_cast<int>(i), static_cast<int>(j)));
       cells[i].push_back(&cell);

@@ -3,6 +3,8 @@
 
 #include "framework/focus.h"
 #include "framework/game_module.h"
+#include "platform/game_context.h"
+#include "platform/viewport.h"
 
 namespace tapgrid {
 
@@ -48,9 +50,33 @@ TextStyle textStyle(float size, Rgb color, TextAlign align, bool bold) {
   return style;
 }
 
+namespace {
+
+// Covers the whole output whatever its shape: no bars beside the stage.
+class FillsOutput : public Component {
+ public:
+  void start() override { fill(); }
+  void onViewChanged() override { fill(); }
+
+ private:
+  void fill() {
+    const SceneRect shown = context().view().visible();
+    // At least the stage, exactly the stage at 16:9.
+    auto cover = [](float shown, float stage) { return shown > stage * 1.0001f ? shown : stage; };
+    gameObject().setLocalPosition({shown.centreX, shown.centreY, gameObject().localPosition().z});
+    gameObject().setLocalScale(
+        {cover(shown.width, kSceneWidth), cover(shown.height, kSceneHeight), 1.0f});
+  }
+};
+
+}  // namespace
+
 GameObject& addBackground(Scene& scene) {
-  return addPanel(scene, "Background", {0.0f, 0.0f, kSceneWidth, kSceneHeight, 100.0f},
-                  looks::kBackground, nullptr, 0.0f);
+  GameObject& background =
+      addPanel(scene, "Background", {0.0f, 0.0f, kSceneWidth, kSceneHeight, 100.0f},
+               looks::kBackground, nullptr, 0.0f);
+  background.addComponent<FillsOutput>();
+  return background;
 }
 
 GameObject& addPanel(Scene& scene, std::string name, Box box, const std::string& material,

@@ -1,6 +1,7 @@
 // Landing, how-to-play and side-column layouts.
 #include "framework/screens.h"
 
+#include "framework/arrangement.h"
 #include "framework/focus.h"
 #include "framework/key_shortcuts.h"
 #include "framework/scene_button.h"
@@ -17,9 +18,9 @@ namespace tapgrid {
 namespace {
 
 GameObject& addScreenButton(Scene& scene, const ScreenButton& button, Box box,
-                            const AccentLooks& looks) {
+                            const AccentLooks& looks, GameObject* parent) {
   const ButtonLook& look = button.main ? looks.filled : looks.quiet;
-  GameObject& object = addPanel(scene, button.name, box, look.material);
+  GameObject& object = addPanel(scene, button.name, box, look.material, parent);
   object.setTappable(true);
   TextStyle style = textStyle(0.42f, look.caption, TextAlign::Centre, true);
   object.addComponent<TextLabel>(button.caption, style);
@@ -28,8 +29,8 @@ GameObject& addScreenButton(Scene& scene, const ScreenButton& button, Box box,
 }
 
 GameObject& addTitle(Scene& scene, const std::string& text, Box box, TextStyle style,
-                     const Template& behaviour) {
-  GameObject& title = addLabel(scene, "Label_Title", text, box, style);
+                     const Template& behaviour, GameObject* parent) {
+  GameObject& title = addLabel(scene, "Label_Title", text, box, style, parent);
   if (behaviour) behaviour(title);
   return title;
 }
@@ -47,24 +48,33 @@ void buildLandingScreen(Scene& scene, const LandingScreen& screen) {
   constexpr float kFirstTop = 0.1f;
   constexpr float kSpace = 4.7f;  // from the first button's top to just above the view's edge
   addBackground(scene);
-  if (screen.emblem) screen.emblem(scene, 3.8f);
+  Arrangement& arrangement = arrangementOf(scene);
+  if (screen.emblem) {
+    GameObject& emblem = arrangement.addPanel("Emblem", PanelRole::title);
+    const std::size_t first = scene.objects().size();
+    screen.emblem(scene, 3.8f);
+    gatherRoots(scene, emblem, first);
+  }
   addTitle(scene, screen.title, {0.0f, 1.95f, 12.0f, 1.4f},
-           textStyle(0.85f, kInk, TextAlign::Centre, true), screen.titleBehaviour);
+           textStyle(0.85f, kInk, TextAlign::Centre, true), screen.titleBehaviour,
+           &arrangement.addPanel("Title", PanelRole::title, Box{0.0f, 1.95f, 12.0f, 1.4f}));
   addLabel(scene, "Label_Tagline", screen.tagline, {0.0f, 0.85f, 14.0f, 0.7f},
-           textStyle(0.6f, kMutedInk));
+           textStyle(0.6f, kMutedInk), &arrangement.addPanel("Tagline", PanelRole::info));
   std::vector<const ScreenButton*> buttons;
   if (screen.continueButton) buttons.push_back(&*screen.continueButton);
   for (const ScreenButton& button : screen.buttons) buttons.push_back(&button);
   const float step = rowStep(1.35f, kSpace, buttons.size());
   const float height = std::min(1.1f, step - 0.25f);
+  GameObject& menu = arrangement.addPanel("Buttons", PanelRole::controls, std::nullopt, true);
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     const float y = kFirstTop - height * 0.5f - step * static_cast<float>(i);
-    addScreenButton(scene, *buttons[i], {0.0f, y, 5.0f, height}, screen.looks);
+    addScreenButton(scene, *buttons[i], {0.0f, y, 5.0f, height}, screen.looks, &menu);
   }
   if (screen.collectionButton && scene.context().hasScene(kCollectionSceneName)) {
     const ScreenButton back{kCollectionButtonName, "All games", false,
                             behaviour<SceneButton>(kCollectionPress, kCollectionSceneName)};
-    addScreenButton(scene, back, {-6.2f, 4.3f, 2.9f, 0.8f}, screen.looks);
+    addScreenButton(scene, back, {-6.2f, 4.3f, 2.9f, 0.8f}, screen.looks,
+                    &arrangement.addPanel("Corner", PanelRole::corner));
   }
   MenuFocus& focus = addMenuFocus(scene, screen.looks.focusRing);
   if (!screen.escapeGoesBack) return;
@@ -90,17 +100,21 @@ ScreenButton redoButton(Template behaviour) {
 
 void buildHowToPlayScreen(Scene& scene, const HowToPlayScreen& screen) {
   addBackground(scene);
+  Arrangement& arrangement = arrangementOf(scene);
   addLabel(scene, "Label_Title", screen.title, {0.0f, 4.0f, 12.0f, 1.2f},
-           textStyle(0.75f, kInk, TextAlign::Centre, true));
-  addPanel(scene, "Rules_Panel", {0.0f, 0.0f, 16.2f, 6.4f}, looks::kPanel);
+           textStyle(0.75f, kInk, TextAlign::Centre, true),
+           &arrangement.addPanel("Title", PanelRole::title));
+  GameObject& rules = arrangement.addPanel("Rules", PanelRole::info, std::nullopt, true);
+  addPanel(scene, "Rules_Panel", {0.0f, 0.0f, 16.2f, 6.4f}, looks::kPanel, &rules);
   const float step = rowStep(0.88f, 6.16f, screen.rules.size());
   for (std::size_t i = 0; i < screen.rules.size(); ++i) {
     const float y = 2.64f - step * static_cast<float>(i);
     addLabel(scene, "Label_Rule_" + std::to_string(i + 1), screen.rules[i],
              {0.0f, y, 15.2f, std::min(0.82f, step - 0.06f), -0.01f},
-             textStyle(0.56f, kInk, TextAlign::Left));
+             textStyle(0.56f, kInk, TextAlign::Left), &rules);
   }
-  addScreenButton(scene, screen.back, {0.0f, -4.0f, 4.0f, 1.0f}, screen.looks);
+  addScreenButton(scene, screen.back, {0.0f, -4.0f, 4.0f, 1.0f}, screen.looks,
+                  &arrangement.addPanel("Back", PanelRole::controls));
   addMenuKeys(scene, screen.looks.focusRing, screen.back.name.c_str());
 }
 
@@ -110,14 +124,16 @@ constexpr float kGap = 0.2f;
 
 // The info panel's labels, `labelColumns` a row, from the panel's top; returns the panel's
 // bottom.
-float addInfoPanel(Scene& scene, const SideColumn& column, SideColumnObjects& built) {
+float addInfoPanel(Scene& scene, const SideColumn& column, SideColumnObjects& built,
+                   GameObject& panel) {
   constexpr float kTop = 3.3f;
   const auto columns = static_cast<std::size_t>(std::max(column.labelColumns, 1));
   const std::size_t rows = (column.labels.size() + columns - 1) / columns;
   const float rowHeight = rows <= 1 ? 1.1f : 0.8f;
   const float height = rowHeight * static_cast<float>(std::max<std::size_t>(rows, 1));
-  built.infoPanel = &addPanel(
-      scene, "GameInfo", {column.x, kTop - height * 0.5f, column.width, height}, looks::kPanel);
+  built.infoPanel =
+      &addPanel(scene, "GameInfo", {column.x, kTop - height * 0.5f, column.width, height},
+                looks::kPanel, &panel);
   const TextStyle style = textStyle(0.5f, kInk, TextAlign::Centre, true);
   const float cellWidth = (column.width - 0.1f) / static_cast<float>(columns);
   for (std::size_t i = 0; i < column.labels.size(); ++i) {
@@ -125,13 +141,13 @@ float addInfoPanel(Scene& scene, const SideColumn& column, SideColumnObjects& bu
                     cellWidth * (static_cast<float>(i % columns) + 0.5f);
     const float y = kTop - rowHeight * (static_cast<float>(i / columns) + 0.5f);
     built.labels.push_back(&addLabel(scene, column.labels[i].name, column.labels[i].text,
-                                     {x, y, cellWidth - 0.2f, rowHeight, -0.01f}, style));
+                                     {x, y, cellWidth - 0.2f, rowHeight, -0.01f}, style, &panel));
     if (!column.gameId.empty() && column.labels[i].name == "Label_Level") {
       // Its own object, before the label's text, which stays the rules' own.
       GameObject& mark =
           addLabel(scene, kSolvedMarkName, "\u2713",
                    {x - cellWidth * 0.5f + 0.2f, y, 0.35f, rowHeight, -0.02f},
-                   textStyle(0.6f, column.looks.quiet.caption, TextAlign::Centre, true));
+                   textStyle(0.6f, column.looks.quiet.caption, TextAlign::Centre, true), &panel);
       mark.setActive(false);
     }
   }
@@ -139,7 +155,7 @@ float addInfoPanel(Scene& scene, const SideColumn& column, SideColumnObjects& bu
 }
 
 void addButtons(Scene& scene, const SideColumn& column, float top, float bottom,
-                SideColumnObjects& built) {
+                SideColumnObjects& built, GameObject& panel) {
   const auto columns = static_cast<std::size_t>(std::max(column.buttonColumns, 1));
   const std::size_t rows = (column.buttons.size() + columns - 1) / columns;
   const float step = rowStep(1.2f, top - bottom + kGap, rows);
@@ -151,7 +167,7 @@ void addButtons(Scene& scene, const SideColumn& column, float top, float bottom,
                     (width + kGap) * static_cast<float>(i % columns);
     const float y = top - height * 0.5f - step * static_cast<float>(i / columns);
     built.buttons.push_back(
-        &addScreenButton(scene, column.buttons[i], {x, y, width, height}, column.looks));
+        &addScreenButton(scene, column.buttons[i], {x, y, width, height}, column.looks, &panel));
   }
 }
 
@@ -195,8 +211,8 @@ void addNextLevelButton(Scene& scene, const SideColumn& column, GameObject& imag
   }
 }
 
-GameObject& addMessageView(Scene& scene, const SideColumn& column, float y) {
-  GameObject& object = scene.createObject("MessageView");
+GameObject& addMessageView(Scene& scene, const SideColumn& column, float y, GameObject& panel) {
+  GameObject& object = scene.createObject("MessageView", &panel);
   object.setLocalPosition({column.x, y, -0.5f});
   addPanel(scene, "MessageView_Backdrop", {0.0f, 0.0f, column.width, 1.5f}, looks::kPanel, &object);
   MessageView& view =
@@ -215,21 +231,32 @@ GameObject& addMessageView(Scene& scene, const SideColumn& column, float y) {
 
 SideColumnObjects buildSideColumn(Scene& scene, const SideColumn& column) {
   SideColumnObjects built;
-  built.title = &addTitle(scene, column.title, {column.x, 4.1f, column.width, 1.0f},
-                          textStyle(0.8f, kInk, TextAlign::Left, true), column.titleBehaviour);
-  const float infoBottom = addInfoPanel(scene, column, built);
+  Arrangement& arrangement = arrangementOf(scene);
+  const Box titleBox{column.x, 4.1f, column.width, 1.0f};
+  built.title =
+      &addTitle(scene, column.title, titleBox, textStyle(0.8f, kInk, TextAlign::Left, true),
+                column.titleBehaviour, &arrangement.addPanel("Title", PanelRole::title, titleBox));
+  const float infoBottom =
+      addInfoPanel(scene, column, built, arrangement.addPanel("Info", PanelRole::info));
   const bool tip = !column.tip.empty();
   // Without a tip the message view takes the bottom and the buttons get its room.
   const float messageY = tip ? -2.75f : -3.95f;
-  addButtons(scene, column, infoBottom - 0.35f, messageY + 0.75f + 0.45f, built);
-  if (column.withMessageView) built.messageView = &addMessageView(scene, column, messageY);
+  built.buttonPanel = &arrangement.addPanel("Buttons", PanelRole::controls);
+  addButtons(scene, column, infoBottom - 0.35f, messageY + 0.75f + 0.45f, built,
+             *built.buttonPanel);
+  if (column.withMessageView) {
+    const Box messageBox{column.x, messageY, column.width, 1.5f};
+    built.messageView = &addMessageView(
+        scene, column, messageY, arrangement.addPanel("Message", PanelRole::message, messageBox));
+  }
   if (!column.gameId.empty()) {
     scene.createObject(kWinMomentName)
         .addComponent<WinMoment>(column.gameId, column.looks.filled.material);
   }
   if (tip) {
-    addLabel(scene, "Label_Tip", column.tip, {column.x, -4.25f, column.width, 0.6f},
-             textStyle(0.6f, kMutedInk, TextAlign::Left));
+    const Box tipBox{column.x, -4.25f, column.width, 0.6f};
+    addLabel(scene, "Label_Tip", column.tip, tipBox, textStyle(0.6f, kMutedInk, TextAlign::Left),
+             &arrangement.addPanel("Tip", PanelRole::note, tipBox));
   }
   return built;
 }

@@ -116,6 +116,7 @@ struct SideColumnObjects {
   std::vector<GameObject*> labels;    // in the order described
   std::vector<GameObject*> buttons;   // in the order described
   GameObject* messageView = nullptr;  // "MessageView", hidden until a result is shown; or none
+  GameObject* buttonPanel = nullptr;  // the panel the buttons are arranged with
 };
 SideColumnObjects buildSideColumn(Scene& scene, const SideColumn& column);
 

@@ -255,7 +255,10 @@ void MS_Manager::markCell(const MyPosTuple& tuple) {
   // Over the cell's fill, under its number.
   GameObject& mark = parts_->selection;
   mark.setWorldPosition({centre.x, centre.y, centre.z - 0.01f});
-  mark.setLocalScale({size.x, size.y, 1.0f});
+  // The cell's size on the screen, whatever the mark's parent is scaled by.
+  const Vec3 parent = mark.parent() != nullptr ? mark.parent()->worldScale() : kUnitScale;
+  auto share = [](float value, float by) { return by == 0.0f ? 0.0f : value / by; };
+  mark.setLocalScale({share(size.x, parent.x), share(size.y, parent.y), 1.0f});
   mark.setActive(true);
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/arrangement.h"
 #include "framework/focus.h"
 #include "framework/key_shortcuts.h"
 #include "framework/saved_games.h"
@@ -229,9 +230,10 @@ GameObject& addKeyboard(Scene& scene, const AccentLooks& buttons) {
   return keyboard;
 }
 
-GameObject& addSelectionMark(Scene& scene) {
+// With the board's panel, so it moves with the board when the screen is arranged again.
+GameObject& addSelectionMark(Scene& scene, GameObject& boardPanel) {
   GameObject& mark = addPanel(scene, "Selection", {0.0f, 0.0f, 1.0f, 1.0f},
-                              looks::kSelectedCellMaterial, nullptr, kCellCorner);
+                              looks::kSelectedCellMaterial, &boardPanel, kCellCorner);
   mark.setActive(false);
   return mark;
 }
@@ -242,7 +244,13 @@ void buildPlay(Scene& scene) {
   managerObject.setTag(MS_Constants::gameManagerTag);
   auto& manager = managerObject.addComponent<MS_Manager>();
 
+  Arrangement& arrangement = arrangementOf(scene);
+  GameObject& boardPanel = arrangement.addPanel(
+      "Board", PanelRole::board,
+      Box{kBoardArea.centre.x, kBoardArea.centre.y, kBoardArea.size, kBoardArea.size}, true);
+  std::size_t first = scene.objects().size();
   manager.mainGrid = &addBoard(scene);
+  gatherRoots(scene, boardPanel, first);
   const SideColumnObjects column = buildSideColumn(scene, sideColumn());
   auto& info = column.infoPanel->addComponent<MS_GameInfo>();
   info.levelNumber = column.labels[0];
@@ -250,9 +258,19 @@ void buildPlay(Scene& scene) {
   info.totalMoves = column.labels[2];
   manager.gameInfo = column.infoPanel;
   manager.resultView = column.messageView;
+  // The error stands where the result does, so it goes with the result's panel.
+  first = scene.objects().size();
   manager.errorView = &addErrorView(scene);
-  manager.selectionMark = &addSelectionMark(scene);
+  if (column.messageView->parent() != nullptr) {
+    gatherRoots(scene, *column.messageView->parent(), first);
+  }
+  manager.selectionMark = &addSelectionMark(scene, boardPanel);
+  GameObject& keypadPanel =
+      arrangement.addPanel("Keyboard", PanelRole::overlay,
+                           Box{kKeyboardCentre.x, kKeyboardCentre.y, kSideWidth, kKeyboardHeight});
+  first = scene.objects().size();
   manager.keyboardPlane = &addKeyboard(scene, accent());
+  gatherRoots(scene, keypadPanel, first);
   addKeys(manager, *manager.keyboardPlane->getComponent<MS_Keyboard>(), *column.buttons[1],
           *column.buttons[2]);
   BoardCursor& cursor = addPlayKeys(scene, accent().focusRing);

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "framework/arrangement.h"
 #include "framework/focus.h"
 #include "framework/key_shortcuts.h"
 #include "framework/saved_games.h"
@@ -163,7 +164,12 @@ SideColumn sideColumn() {
 void buildPlay(Scene& scene) {
   addBackground(scene);
   GameObject& manager = addManager(scene);
+  Arrangement& arrangement = arrangementOf(scene);
+  GameObject& boardPanel =
+      arrangement.addPanel("Board", PanelRole::board, frameOf(kBoardArea, 0.0f), true);
+  std::size_t first = scene.objects().size();
   GameObject& board = addBoard(scene);
+  gatherRoots(scene, boardPanel, first);
   const SideColumnObjects column = buildSideColumn(scene, sideColumn());
   auto& info = column.infoPanel->addComponent<N_Queen_Game_Info>();
   info.levelNumber = column.labels[0];
@@ -173,7 +179,11 @@ void buildPlay(Scene& scene) {
   GameObject& undo = *column.buttons[1];
   GameObject& redo = *column.buttons[2];
   GameObject& closeHint = *column.buttons[8];
+  first = scene.objects().size();
   GameObject& hintBoard = addHintBoard(scene, closeHint);
+  gatherRoots(scene, boardPanel, first);
+  // Shown and hidden with the hint board, placed among the buttons.
+  arrangement.follow(closeHint, *column.buttonPanel);
 
   auto& controller = manager.addComponent<N_Queen_Manager>();
   controller.nQueenMainGrid = &board;

@@ -1,6 +1,7 @@
 // The number-fill scaffold scene.
 #include "number_fill/scenes.h"
 
+#include "framework/arrangement.h"
 #include "framework/focus.h"
 #include "framework/key_shortcuts.h"
 #include "framework/scene_kit.h"
@@ -27,7 +28,8 @@ void buildScaffold(Scene& scene) {
   manager.setTag(MF_Constant::gameManagerTag);
   auto& controller = manager.addComponent<MF_Manager>();
   // At the origin with unit scale, so the cells stand where the layout rule puts them.
-  GameObject& board = scene.createObject("Board");
+  GameObject& board = scene.createObject(
+      "Board", &arrangementOf(scene).addPanel("Board", PanelRole::board, std::nullopt, true));
   board.addComponent<MF_MainGrid>().gridElement = scaffoldCell();
   controller.mf_MainGrid = &board;
   // No buttons yet: Escape is the way back.

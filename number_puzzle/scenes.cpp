@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "framework/arrangement.h"
+#include "framework/board_fit.h"
 #include "framework/key_shortcuts.h"
 #include "framework/saved_games.h"
 #include "framework/scene_button.h"
@@ -62,12 +64,18 @@ void addBoardFrame(Scene& scene, GameObject& board, int boardSize) {
            looks::kBoardMaterial, &board, 0.22f);
 }
 
-NP_MainGrid& addBoard(Scene& scene) {
-  // At the origin with unit scale: the cells stand exactly where the layout rule puts them.
-  GameObject& board = scene.createObject("Board");
+// The square the board fills right of the column: the rule's cells keep their places in the
+// board's own space, and the board is scaled so that the tiles are square.
+constexpr Box kBoardSquare{2.3f, 0.0f, 9.0f, 9.0f};
+
+NP_MainGrid& addBoard(Scene& scene, GameObject& panel) {
+  GameObject& board = scene.createObject("Board", &panel);
   auto& grid = board.addComponent<NP_MainGrid>();
   grid.gridElement = gridElementTemplate();
-  addBoardFrame(scene, board, NP_Progress::getBoardSize(scene.context().settings()));
+  const int size = NP_Progress::getBoardSize(scene.context().settings());
+  addBoardFrame(scene, board, size);
+  fitBoardInto(board, boardExtent(NP_Constants::bounds, size, NP_Constants::gridSpace),
+               kBoardSquare);
   return grid;
 }
 
@@ -109,7 +117,12 @@ void buildPlay(Scene& scene) {
   GameObject& manager = scene.createObject("Manager");
   manager.setTag(NP_Constants::gameManagerTag);
   auto& controller = manager.addComponent<NP_Manager>();
-  controller.np_MainGrid = &addBoard(scene).gameObject();
+  GameObject& boardPanel = arrangementOf(scene).addPanel(
+      "Board", PanelRole::board,
+      Box{kBoardSquare.x, kBoardSquare.y, kBoardSquare.width + 2 * kFramePad,
+          kBoardSquare.height + 2 * kFramePad},
+      true);
+  controller.np_MainGrid = &addBoard(scene, boardPanel).gameObject();
 
   const SideColumnObjects column = buildSideColumn(scene, sideColumn());
   auto& info = column.infoPanel->addComponent<NP_GameInfo>();

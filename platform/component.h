@@ -36,6 +36,9 @@ class Component {
   // Called once a run, on every active component, at the first key pressed: what only a
   // keyboard player needs (shortcut hints) may show from then on.
   virtual void onKeyboardUsed() {}
+  // Called on every active component when the output changes shape or size
+  // (GameContext::view): what is placed for the output places itself again.
+  virtual void onViewChanged() {}
 
  protected:
   explicit Component(VisualKind kind) : visualKind_(kind) {}

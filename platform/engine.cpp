@@ -83,7 +83,10 @@ void Engine::settle() {
       const EventScope scope(eventDepth_);
       scene_->runPendingStarts();
     }
-    if (!pendingScene_) return;
+    if (!pendingScene_) {
+      placeNewScene();
+      return;
+    }
     const std::string next = std::move(*pendingScene_);
     pendingScene_.reset();
     if (!hasScene(next)) {
@@ -96,6 +99,15 @@ void Engine::settle() {
     }
     replaceScene(next);
   }
+}
+
+void Engine::placeNewScene() {
+  if (placedLoads_ == sceneLoads_) return;
+  placedLoads_ = sceneLoads_;
+  // Once every object of the new scene has started (boards lay out their cells when they
+  // start), what is placed for the output places itself with all of it there.
+  const EventScope scope(eventDepth_);
+  scene_->viewChanged();
 }
 
 bool Engine::tapAt(float x, float y) {
@@ -173,6 +185,29 @@ void Engine::advance(double seconds) {
     settle();
   }
   now_ = target;
+}
+
+void Engine::setOutput(int width, int height, SafeInsets insets) {
+  const Viewport next(width, height, insets);
+  const SafeInsets& now = viewport_.insets();
+  const SafeInsets& then = next.insets();
+  if (next.outputWidth() == viewport_.outputWidth() &&
+      next.outputHeight() == viewport_.outputHeight() && now.top == then.top &&
+      now.right == then.right && now.bottom == then.bottom && now.left == then.left) {
+    return;
+  }
+  viewport_ = next;
+  markChanged();
+  if (!scene_) return;
+  {
+    const EventScope scope(eventDepth_);
+    scene_->viewChanged();
+  }
+  settle();
+}
+
+PixelRect Engine::screenRect(const GameObject& object) const {
+  return tapgrid::screenRect(viewport_, object);
 }
 
 DrawList Engine::drawList() const {

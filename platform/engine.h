@@ -17,6 +17,7 @@
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
+#include "platform/viewport.h"
 
 namespace tapgrid {
 
@@ -70,6 +71,15 @@ class Engine {
   std::uint64_t revision() const { return revision_; }
   void markChanged() { ++revision_; }
   DrawList drawList() const;
+
+  // The output the scene is shown on: its size in output pixels (CSS pixels in a browser,
+  // window points on the desktop) and what covers its edges. A headless run starts at
+  // 1280x720, the 16:9 stage. A change tells the scene's components at once
+  // (Component::onViewChanged), so the live scene re-arranges for the next frame.
+  void setOutput(int width, int height, SafeInsets insets = {});
+  const Viewport& viewport() const { return viewport_; }
+  // Where an object's tap area is on the output, in output pixels.
+  PixelRect screenRect(const GameObject& object) const;
   // Materials and pictures by name, registered by the games with their scenes.
   LookBook& looks() { return looks_; }
   const LookBook& looks() const { return looks_; }
@@ -103,6 +113,8 @@ class Engine {
   // handler (a key that taps an object) it waits for the outermost event to end.
   // Starts run inside an event of their own, so what they do is deferred too.
   void settle();
+  void placeNewScene();
+  std::uint64_t placedLoads_ = 0;
   int eventDepth_ = 0;
   GameContext context_{*this};
 
@@ -125,6 +137,7 @@ class Engine {
   bool keyboardUsed_ = false;
   std::function<bool()> quitRedirect_;
   std::set<std::string> shownScenes_;
+  Viewport viewport_{1280, 720};
 };
 
 }  // namespace tapgrid

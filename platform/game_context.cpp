@@ -27,6 +27,10 @@ SettingsStore& GameContext::settings() const {
   return engine_->settings();
 }
 
+const Viewport& GameContext::view() const {
+  return engine_->viewport();
+}
+
 bool GameContext::reducedMotion() const {
   return engine_->reducedMotion();
 }

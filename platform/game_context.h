@@ -11,6 +11,7 @@ class GameObject;
 class LookBook;
 class RandomSource;
 class SettingsStore;
+class Viewport;
 
 class GameContext {
  public:
@@ -40,6 +41,8 @@ class GameContext {
   bool keyPress(const std::string& key) const;
   // A key has been pressed during this run (a keyboard is there).
   bool keyboardUsed() const;
+  // The output the scene is shown on (Component::onViewChanged tells of a change).
+  const Viewport& view() const;
 
  private:
   Engine* engine_;

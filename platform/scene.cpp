@@ -81,8 +81,25 @@ bool Scene::insideView(float x, float y) {
   return std::fabs(x) <= kSceneWidth * 0.5f && std::fabs(y) <= kSceneHeight * 0.5f;
 }
 
+bool Scene::onOutput(float x, float y) const {
+  const SceneRect shown = engine_->viewport().visible();
+  return std::fabs(x - shown.centreX) <= shown.width * 0.5f &&
+         std::fabs(y - shown.centreY) <= shown.height * 0.5f;
+}
+
+void Scene::viewChanged() {
+  // Index loops: a component may place, and so touch, other objects.
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    GameObject& object = *objects_[i];
+    if (object.destroyed() || !object.activeInHierarchy()) continue;
+    for (std::size_t c = 0; c < object.components_.size(); ++c) {
+      object.components_[c]->onViewChanged();
+    }
+  }
+}
+
 GameObject* Scene::hitTest(float x, float y) const {
-  if (!insideView(x, y)) return nullptr;
+  if (!onOutput(x, y)) return nullptr;
   GameObject* best = nullptr;
   float bestZ = 0.0f;
   for (const auto& object : objects_) {

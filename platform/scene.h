@@ -52,7 +52,13 @@ class Scene {
 
   // The active tappable object under a scene point: smallest world z, later-created on ties.
   GameObject* hitTest(float x, float y) const;
+  // Inside the 16:9 stage the scenes are built in (every output shows it at 16:9).
   static bool insideView(float x, float y);
+  // Inside what the output shows now.
+  bool onOutput(float x, float y) const;
+
+  // Tells every active component that the output changed (Component::onViewChanged).
+  void viewChanged();
 
   // Starts every object that is waiting to start and is active in the hierarchy.
   void runPendingStarts();

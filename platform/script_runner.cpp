@@ -87,13 +87,21 @@ std::string hexColor(Rgb color) {
   return text;
 }
 
-std::string objectJson(const GameObject& object) {
+std::string rectJson(const PixelRect& rect) {
+  std::string json = "[";
+  json.append(jsonNumber(rect.left)).append(", ").append(jsonNumber(rect.top)).append(", ");
+  json.append(jsonNumber(rect.width)).append(", ").append(jsonNumber(rect.height)).append("]");
+  return json;
+}
+
+std::string objectJson(const GameObject& object, const Engine& engine) {
   JsonObject json;
   json.text("name", object.name())
       .text("tag", object.tag())
       .boolean("active", object.activeInHierarchy())
       .raw("pos", vectorJson(object.worldPosition()))
-      .raw("scale", vectorJson(object.worldScale()));
+      .raw("scale", vectorJson(object.worldScale()))
+      .raw("screen", rectJson(engine.screenRect(object)));
   if (object.focused()) json.boolean("focus", true);
   if (const auto* label = object.getComponent<TextLabel>()) json.text("text", label->text());
   if (const auto* slot = object.getComponent<PictureSlot>()) {
@@ -210,6 +218,7 @@ ScriptRunner::Outcome ScriptRunner::dispatch(std::string_view command, std::stri
   if (command == "settings") return reportSettings(rest);
   if (command == "saved") return reportSavedGames(rest);
   if (command == "set") return store(rest);
+  if (command == "resize") return resize(rest);
   if (const auto own = commands_.find(command); own != commands_.end()) {
     const CommandResult result = own->second(engine_, rest);
     if (!result.failure.empty()) return Failure{result.failure};
@@ -274,12 +283,12 @@ ScriptRunner::Outcome ScriptRunner::dump(std::string_view rest) {
   const Scene& scene = *engine_.scene();
   if (names.empty()) {
     for (const auto& object : scene.objects()) {
-      if (!object->destroyed()) print(objectJson(*object));
+      if (!object->destroyed()) print(objectJson(*object, engine_));
     }
     return std::nullopt;
   }
   if (const GameObject* object = scene.find(std::string(names[0]))) {
-    print(objectJson(*object));
+    print(objectJson(*object, engine_));
   } else {
     print(JsonObject().text("name", names[0]).boolean("missing", true).str());
   }
@@ -331,6 +340,24 @@ ScriptRunner::Outcome ScriptRunner::store(std::string_view rest) {
     engine_.settings().setText(key, std::string(value));
   }
   engine_.markChanged();
+  return std::nullopt;
+}
+
+ScriptRunner::Outcome ScriptRunner::resize(std::string_view rest) {
+  const auto values = words(rest);
+  const std::size_t cross = values.size() == 1 ? values[0].find('x') : std::string_view::npos;
+  const auto width =
+      cross == std::string_view::npos ? std::nullopt : parseInt(values[0].substr(0, cross));
+  const auto height =
+      cross == std::string_view::npos ? std::nullopt : parseInt(values[0].substr(cross + 1));
+  if (!width || !height || *width < 0 || *height < 0) {
+    return Failure{"resize needs the output's size in pixels, such as 390x844"};
+  }
+  if (resizeOutput_) {
+    resizeOutput_(*width, *height);
+  } else {
+    engine_.setOutput(*width, *height, engine_.viewport().insets());
+  }
   return std::nullopt;
 }
 

@@ -54,6 +54,11 @@ class ScriptRunner {
   // holding a NUL byte fails). False when it failed, after printing the error line, whose
   // message starts "line N: " when a line number is given.
   bool runLine(std::string_view line, std::optional<int> lineNumber = std::nullopt);
+  // How `resize WxH` changes the output where a front end owns it (the browser page
+  // resizes its canvas); by default the engine's output alone changes.
+  void onResize(std::function<void(int width, int height)> resizeOutput) {
+    resizeOutput_ = std::move(resizeOutput);
+  }
 
  private:
   struct Failure {
@@ -71,12 +76,14 @@ class ScriptRunner {
   Outcome reportSettings(std::string_view rest);
   Outcome reportSavedGames(std::string_view rest);
   Outcome store(std::string_view rest);
+  Outcome resize(std::string_view rest);
   void print(const std::string& jsonLine);
   void printFailure(const std::string& message, std::optional<int> lineNumber);
 
   Engine& engine_;
   LineSink out_;
   FrontEndCommands commands_;
+  std::function<void(int, int)> resizeOutput_;
 };
 
 }  // namespace tapgrid

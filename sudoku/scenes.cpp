@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/arrangement.h"
 #include "framework/focus.h"
 #include "framework/info_panel.h"
 #include "framework/key_shortcuts.h"
@@ -117,8 +118,8 @@ GameObject& addCell(Scene& scene, const MainGrid& grid, GameObject& row, std::si
   return cell;
 }
 
-MainGrid& addBoard(Scene& scene) {
-  GameObject& board = scene.createObject("Board");
+MainGrid& addBoard(Scene& scene, GameObject& panel) {
+  GameObject& board = scene.createObject("Board", &panel);
   board.setLocalPosition(kBoardCentre);
   auto& grid = board.addComponent<MainGrid>();
   addBoardBackdrop(scene, board);
@@ -181,8 +182,8 @@ GameObject& addClearOption(Scene& scene, GameObject& picker, const ButtonLook& l
   return option;
 }
 
-GameObject& addPicker(Scene& scene, const AccentLooks& buttons) {
-  GameObject& picker = scene.createObject("NumberPicker");
+GameObject& addPicker(Scene& scene, const AccentLooks& buttons, GameObject& panel) {
+  GameObject& picker = scene.createObject("NumberPicker", &panel);
   picker.setLocalPosition(kPickerCentre);
   // Taps between the options land on the backdrop, not on the buttons under it.
   GameObject& backdrop = addPanel(scene, "Picker_Backdrop", {0.0f, 0.0f, kSideWidth, kPickerHeight},
@@ -205,9 +206,10 @@ GameObject& addPicker(Scene& scene, const AccentLooks& buttons) {
   return picker;
 }
 
-GameObject& addSelectionMark(Scene& scene) {
+// A child of the board, so it moves with the board when the screen is arranged again.
+GameObject& addSelectionMark(Scene& scene, GameObject& board) {
   GameObject& mark = addPanel(scene, "Selection", {0.0f, 0.0f, kCell, kCell},
-                              looks::kSelectedCellMaterial, nullptr, kCellCorner);
+                              looks::kSelectedCellMaterial, &board, kCellCorner);
   mark.setActive(false);
   return mark;
 }
@@ -275,15 +277,22 @@ void buildPlay(Scene& scene) {
   auto& controller = manager.addComponent<SudokuManager>();
   addResources(scene);
 
-  controller.gridObj = &addBoard(scene).gameObject();
+  Arrangement& arrangement = arrangementOf(scene);
+  constexpr float kFrame = kBoardSpan + 2 * kFramePad;
+  GameObject& boardPanel = arrangement.addPanel(
+      "Board", PanelRole::board, Box{kBoardCentre.x, kBoardCentre.y, kFrame, kFrame}, true);
+  controller.gridObj = &addBoard(scene, boardPanel).gameObject();
   const SideColumnObjects column = buildSideColumn(scene, sideColumn());
   auto& info = column.infoPanel->addComponent<Sudoku_GameInfo>();
   info.levelNumber = column.labels[0];
   info.totalMoves = column.labels[1];
   controller.gameInfo = column.infoPanel;
   controller.messageView = column.messageView;
-  controller.selectionMark = &addSelectionMark(scene);
-  controller.optionPlane = &addPicker(scene, accent());
+  controller.selectionMark = &addSelectionMark(scene, *controller.gridObj);
+  GameObject& pickerPanel =
+      arrangement.addPanel("Picker", PanelRole::overlay,
+                           Box{kPickerCentre.x, kPickerCentre.y, kSideWidth, kPickerHeight});
+  controller.optionPlane = &addPicker(scene, accent(), pickerPanel);
   manager.addComponent<KeyShortcuts>().undoRedoKeys(*column.buttons[1], *column.buttons[2]);
   addCursorKeys(addPlayKeys(scene, accent().focusRing), controller);
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/arrangement.h"
+#include "framework/board_fit.h"
 #include "framework/focus.h"
 #include "framework/key_shortcuts.h"
 #include "framework/scene_button.h"
@@ -64,8 +66,8 @@ void buildCell(GameObject& cell) {
   element.myChild = &symbol;
 }
 
-TTT_MainGrid& addBoard(Scene& scene) {
-  GameObject& board = scene.createObject("Board");
+TTT_MainGrid& addBoard(Scene& scene, GameObject& panel) {
+  GameObject& board = scene.createObject("Board", &panel);
   board.setLocalPosition(kBoardAt);
   board.setLocalScale({kBoardScale, kBoardScale, 1.0f});
   auto& grid = board.addComponent<TTT_MainGrid>();
@@ -106,7 +108,9 @@ SideColumn sideColumn() {
 // Below the buttons, in the room the side column keeps for its message.
 GameObject& addMatchResult(Scene& scene) {
   constexpr float kHeight = 2.6f;
-  GameObject& panel = scene.createObject("MatchResult");
+  GameObject& room = arrangementOf(scene).addPanel(
+      "Result", PanelRole::message, Box{kSideColumnX, -2.25f, kSideColumnWidth, kHeight});
+  GameObject& panel = scene.createObject("MatchResult", &room);
   panel.setLocalPosition({kSideColumnX, -2.25f, -0.5f});
   addPanel(scene, "MatchResult_Backdrop", {0.0f, 0.0f, kSideColumnWidth, kHeight},
            looks::kResultMaterial, &panel);
@@ -126,7 +130,14 @@ void buildMatch(Scene& scene) {
   manager.addComponent<TTT_ResourceManager>();
   auto& controller = manager.addComponent<TTT_Manager>();
 
-  TTT_MainGrid& grid = addBoard(scene);
+  // The layout rule's extent (10 x 7.2 and the gaps) under the board's placement.
+  const Box extent = boardExtent(TTT_Constants::bounds, 7, TTT_Constants::gridSpace);
+  GameObject& boardPanel = arrangementOf(scene).addPanel(
+      "Board", PanelRole::board,
+      Box{kBoardAt.x + extent.x * kBoardScale, kBoardAt.y + extent.y * kBoardScale,
+          extent.width * kBoardScale, extent.height * kBoardScale},
+      true);
+  TTT_MainGrid& grid = addBoard(scene, boardPanel);
   controller.ttt_MainGrid = &grid.gameObject();
   const SideColumnObjects column = buildSideColumn(scene, sideColumn());
   auto& info = column.infoPanel->addComponent<TTT_GameInfo>();
@@ -238,6 +249,8 @@ void buildMenu(Scene& scene) {
   for (const char* name : {kContinueButtonName, "Button_Play", "Button_Exit"}) {
     if (GameObject* button = scene.find(name)) button->setParent(&options);
   }
+  // The three steps stand where the landing's buttons do, and are arranged with them.
+  GameObject* menuRoom = scene.find("Panel_Buttons");
 
   GameObject& manager = scene.createObject("Manager");
   manager.setTag(TTT_Constants::gameManagerTag);
@@ -245,6 +258,11 @@ void buildMenu(Scene& scene) {
   menu.selectOptionsParent = &options;
   menu.selectOpponentParent = &addOpponentPanel(scene);
   menu.selectLevelParent = &addLevelPanel(scene);
+  if (menuRoom != nullptr) {
+    for (GameObject* step : {&options, menu.selectOpponentParent, menu.selectLevelParent}) {
+      step->setParent(menuRoom);
+    }
+  }
   addMenuKeys(manager.addComponent<KeyShortcuts>(), menu, scene);
 }
 
