@@ -19,8 +19,9 @@ namespace tapgrid {
 
 namespace {
 
-constexpr int kMinimumWidth = 320;
-constexpr int kMinimumHeight = 180;
+// Any shape down to this: a small phone's width either way round.
+constexpr int kMinimumWidth = 360;
+constexpr int kMinimumHeight = 360;
 
 // The desktop's keys by the names components understand.
 std::optional<std::string> keyName(SDL_Keycode key) {
@@ -86,6 +87,7 @@ class WindowLoop {
 
   int run() {
     lastTick_ = SDL_GetPerformanceCounter();
+    syncOutput();
     while (!closed_ && !engine_.quitRequested()) {
       if (redraw_ || engine_.revision() != drawnRevision_) {
         present();
@@ -154,6 +156,15 @@ class WindowLoop {
     }
   }
 
+  // The scene is arranged for the window's size in points, so controls keep their size on
+  // high-density screens; the picture is drawn at the output's own pixels.
+  void syncOutput() {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    engine_.setOutput(width, height);
+  }
+
   void onWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
       case SDL_WINDOWEVENT_CLOSE:
@@ -163,6 +174,7 @@ class WindowLoop {
       case SDL_WINDOWEVENT_SHOWN:
       case SDL_WINDOWEVENT_RESTORED:
       case SDL_WINDOWEVENT_SIZE_CHANGED:
+        syncOutput();
         redraw_ = true;
         break;
       default:

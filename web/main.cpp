@@ -38,8 +38,14 @@ EMSCRIPTEN_KEEPALIVE double tapgrid_frame() {
   return app() ? app()->frame() : -1.0;
 }
 
-EMSCRIPTEN_KEEPALIVE void tapgrid_resize(int width, int height) {
-  if (app()) app()->resize(width, height);
+// The canvas in device pixels; the page's size and its safe-area insets in CSS pixels.
+EMSCRIPTEN_KEEPALIVE void tapgrid_resize(int width, int height, double cssWidth, double cssHeight,
+                                         double top, double right, double bottom, double left) {
+  if (app()) {
+    app()->resize(width, height, static_cast<int>(cssWidth + 0.5), static_cast<int>(cssHeight + 0.5),
+                  {static_cast<float>(top), static_cast<float>(right), static_cast<float>(bottom),
+                   static_cast<float>(left)});
+  }
 }
 
 EMSCRIPTEN_KEEPALIVE void tapgrid_tap(double x, double y) {

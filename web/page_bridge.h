@@ -5,6 +5,9 @@
 
 extern "C" {
 
+// The page's stage takes this size in CSS pixels, and the canvas follows (tapgrid_resize).
+void js_resize_stage(int width, int height);
+
 void js_begin_frame(int width, int height, int background, int x, int y, int w, int h);
 void js_rounded_box(int x, int y, int w, int h, int radius, int color);
 void js_disc(double centreX, double centreY, double radius, int color);

@@ -12,6 +12,11 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  // The script command `resize WxH`: the page gives its stage that size in CSS pixels.
+  js_resize_stage: function (width, height) {
+    Module["tapgridResizeStage"](width, height);
+  },
+
   // ---- painting on the canvas ----
 
   js_begin_frame: function (width, height, background, x, y, w, h) {

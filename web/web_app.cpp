@@ -85,9 +85,11 @@ double WebApp::frame() {
   return std::max(*due - engine.now(), 0.0) * 1000.0;
 }
 
-void WebApp::resize(int width, int height) {
+void WebApp::resize(int width, int height, int cssWidth, int cssHeight, SafeInsets insets) {
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
+  advanceClock();
+  session_.engine().setOutput(cssWidth, cssHeight, insets);
   redraw_ = true;
 }
 
@@ -114,6 +116,7 @@ std::string WebApp::run(const std::string& lines) {
   services_.setScriptOutput(&out);
   ScriptRunner runner(session_.engine(),
                       [&out](const std::string& line) { out.append(line).append("\n"); });
+  runner.onResize([](int width, int height) { js_resize_stage(width, height); });
   std::string_view rest = lines;
   while (!rest.empty()) {
     const std::size_t end = std::min(rest.find('\n'), rest.size());

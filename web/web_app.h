@@ -13,6 +13,7 @@
 #include "web/canvas_text_metrics.h"
 #include "web/local_storage.h"
 #include "web/web_services.h"
+#include "platform/viewport.h"
 
 namespace tapgrid {
 
@@ -26,8 +27,9 @@ class WebApp {
   // Paints when anything changed since the last frame. Returns the milliseconds until the
   // next routine is due, or a negative number when nothing waits.
   double frame();
-  // The canvas size in device pixels.
-  void resize(int width, int height);
+  // The canvas size in device pixels; the scene is arranged for the page's size in CSS
+  // pixels, clear of the safe-area insets.
+  void resize(int width, int height, int cssWidth, int cssHeight, SafeInsets insets);
   // A press at a canvas point in device pixels; nothing happens in the bars.
   void tapAtPixel(float x, float y);
   // True when a component used the key.

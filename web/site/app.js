@@ -9,10 +9,6 @@
   const canvas = document.getElementById("game");
   const context = canvas.getContext("2d", { alpha: false });
   const measure = document.createElement("canvas").getContext("2d");
-  const fullscreenButton = document.getElementById("fullscreen");
-  const turnFullscreenButton = document.getElementById("turn-fullscreen");
-  const coarsePointer = window.matchMedia("(pointer: coarse)");
-  const fullscreenDisplay = window.matchMedia("(display-mode: fullscreen)");
   let app = null;
   // No frame before the fonts are here: text measured in a stand-in font would stay so.
   let fontsLoaded = false;
@@ -160,65 +156,43 @@
     }, 1000);
   }
 
-  // ---- size, orientation and full screen ----
+  // ---- size and safe areas ----
 
-  function isPortrait() {
-    return window.innerHeight > window.innerWidth && coarsePointer.matches;
+  const safeArea = document.getElementById("safe");
+  const stage = document.getElementById("stage");
+
+  // The insets the browser keeps for notches and home bars, in CSS pixels.
+  function safeInsets() {
+    const style = getComputedStyle(safeArea);
+    return ["paddingTop", "paddingRight", "paddingBottom", "paddingLeft"]
+      .map((side) => parseFloat(style[side]) || 0);
   }
 
+  // One read of the layout and at most one canvas resize a change of size or rotation.
   function fit() {
-    document.body.classList.toggle("portrait", isPortrait());
     const ratio = window.devicePixelRatio || 1;
-    // Read once: a canvas given new pixels would be laid out again for a second read.
     const cssWidth = canvas.clientWidth;
     const cssHeight = canvas.clientHeight;
+    const insets = safeInsets();
     const width = Math.max(1, Math.round(cssWidth * ratio));
     const height = Math.max(1, Math.round(cssHeight * ratio));
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
       canvas.height = height;
       context.tapgridFont = null;  // a resized canvas starts from its default state
+      if (window.tapgrid) window.tapgrid.canvasResizes += 1;
     }
-    placeFullscreenButton(cssWidth, cssHeight);
     if (!app) return;
-    app._tapgrid_resize(width, height);
+    app._tapgrid_resize(width, height, cssWidth, cssHeight, ...insets);
     wake();
   }
 
-  function fullscreenAllowed() {
-    return document.fullscreenEnabled && !fullscreenDisplay.matches;
-  }
-
-  // In a bar beside or above the scene, never over it; hidden where there is no room.
-  function placeFullscreenButton(width, height) {
-    const size = 44;
-    const unit = Math.min(width / 16, height / 9);
-    const side = (width - 16 * unit) / 2;
-    const top = (height - 9 * unit) / 2;
-    const style = fullscreenButton.style;
-    let shown = fullscreenAllowed();
-    if (side >= size) {
-      style.left = width - side / 2 - size / 2 + "px";
-      style.top = "8px";
-    } else if (top >= size) {
-      style.left = width - size - 8 + "px";
-      style.top = top / 2 - size / 2 + "px";
-    } else {
-      shown = false;
-    }
-    fullscreenButton.classList.toggle("shown", shown);
-    turnFullscreenButton.hidden = !(fullscreenAllowed() && screen.orientation && screen.orientation.lock);
-  }
-
-  function toggleFullscreen() {
-    if (document.fullscreenElement) {
-      document.exitFullscreen().catch(() => {});
-      return;
-    }
-    document.documentElement.requestFullscreen({ navigationUI: "hide" })
-      .then(() => screen.orientation && screen.orientation.lock
-        ? screen.orientation.lock("landscape").catch(() => {}) : undefined)
-      .catch(() => {});
+  // The script command `resize WxH`: the page's stage takes that size in CSS pixels.
+  function resizeStage(width, height) {
+    stage.style.inset = "0 auto auto 0";
+    stage.style.width = width + "px";
+    stage.style.height = height + "px";
+    fit();
   }
 
   // ---- input: one engine tap per physical press ----
@@ -260,10 +234,7 @@
     watchPixelRatio();
     if (window.visualViewport) window.visualViewport.addEventListener("resize", fit);
     if (screen.orientation) screen.orientation.addEventListener("change", fit);
-    coarsePointer.addEventListener("change", fit);
     document.addEventListener("fullscreenchange", fit);
-    fullscreenButton.addEventListener("click", toggleFullscreen);
-    turnFullscreenButton.addEventListener("click", toggleFullscreen);
   }
 
   // A new pixel ratio (zoom, another screen) need not come with a resize.
@@ -303,6 +274,8 @@
       // Presses passed to the engine: one for each touch or click, whatever else the
       // browser makes of it.
       taps: 0,
+      // Times the canvas was given new pixels: a rotation costs one.
+      canvasResizes: 0,
       run(line) {
         // On the heap, not the stack: a script may be longer than the stack is deep. The
         // encoder turns a lone surrogate into U+FFFD without taking its neighbour, and the
@@ -360,6 +333,7 @@
     tapgridMeasure: measure,
     tapgridFont: fontOf,
     tapgridColor: colorOf,
+    tapgridResizeStage: resizeStage,
   }).then((module) => {
     // The scene is built while the fonts may still be on their way.
     start(module);

@@ -14,7 +14,6 @@ export const SITE = resolve(process.env.TAPGRID_WEB_SITE || resolve(here, "../..
 export const LANDSCAPE = { width: 844, height: 390 };
 export const PORTRAIT = { width: 390, height: 844 };
 const SCENE_HEIGHT = 10;
-const SCENE_WIDTH = (SCENE_HEIGHT * 16) / 9;
 
 function chromiumPath() {
   if (process.env.CHROMIUM) return process.env.CHROMIUM;
@@ -130,10 +129,10 @@ export async function waitFor(page, check, what, timeout = 5000) {
   }
 }
 
-// Where a scene point is on the page, in CSS pixels: the same letterbox as the engine's.
+// Where a scene point is on the page, in CSS pixels: the output's shorter side is 10 units.
 export async function pagePoint(page, x, y) {
   const box = await page.locator("#game").boundingBox();
-  const unit = Math.min(box.width / SCENE_WIDTH, box.height / SCENE_HEIGHT);
+  const unit = Math.min(box.width, box.height) / SCENE_HEIGHT;
   return { x: box.x + box.width / 2 + x * unit, y: box.y + box.height / 2 - y * unit };
 }
 
@@ -141,6 +140,8 @@ export async function pagePoint(page, x, y) {
 export async function touch(page, name) {
   const found = await object(page, name);
   if (!found || found.missing || !found.active) throw new Error(`no active object ${name}`);
-  const point = await pagePoint(page, found.pos[0], found.pos[1]);
-  await page.touchscreen.tap(point.x, point.y);
+  // The dump's on-screen rectangle, in the canvas's CSS pixels.
+  const box = await page.locator("#game").boundingBox();
+  const [left, top, width, height] = found.screen;
+  await page.touchscreen.tap(box.x + left + width / 2, box.y + top + height / 2);
 }

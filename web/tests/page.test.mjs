@@ -1,4 +1,4 @@
-// The page in a phone's browser: loading, touch, keys, saved progress, the turn screen,
+// The page in a phone's browser: loading, touch, keys, saved progress, upright phones,
 // idling and offline. Debian's Chromium, driven by playwright-core.
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
@@ -72,26 +72,60 @@ describe("loading", { timeout: 60000 }, () => {
       assert.deepEqual(page.problems, []);
     }));
 
-  test("the corner button takes the page to full screen and back", () =>
-    landscape(async (context) => {
-      const page = await openPage(context, session);
-      await page.locator("#fullscreen").tap();
-      await waitFor(page, () => page.evaluate(() => document.fullscreenElement !== null),
-                    "full screen");
-      await page.locator("#fullscreen").tap();
-      await waitFor(page, () => page.evaluate(() => document.fullscreenElement === null),
-                    "the page again");
+  test("portrait arranges the scene upright: no turn screen, the canvas fills the page", () =>
+    withPhone(PORTRAIT, async (context) => {
+      const page = await openPage(context, session, "?scene=SudokuScene");
+      assert.equal(await page.locator("#turn").count(), 0);
+      const size = await page.evaluate(() => {
+        const canvas = document.getElementById("game");
+        return [canvas.width, canvas.height];
+      });
+      assert.deepEqual(size, [390 * 3, 844 * 3]);
+      // The board across the width, the buttons below it.
+      const board = await object(page, "Cell_8_8");
+      const verify = await object(page, "Button_Verify");
+      assert.ok(board.screen[2] >= 39, `cells ${board.screen[2]} px`);
+      assert.ok(verify.screen[1] > board.screen[1] + board.screen[3]);
+      assert.ok(verify.screen[3] >= 48, `buttons ${verify.screen[3]} px tall`);
       assert.deepEqual(page.problems, []);
     }));
 
-  test("portrait shows the turn screen instead of a tiny scene", () =>
+  test("a rotation mid-game keeps the board and resizes the canvas once", () =>
     withPhone(PORTRAIT, async (context) => {
-      const page = await openPage(context, session);
-      assert.ok(await page.locator("#turn").isVisible());
-      assert.equal(await page.locator("#stage").evaluate((e) => getComputedStyle(e).visibility),
-                   "hidden");
-      await page.setViewportSize({ width: 844, height: 390 });
-      await waitFor(page, async () => !(await page.locator("#turn").isVisible()), "landscape");
+      const page = await openPage(context, session, "?scene=SudokuScene");
+      const empty = (await run(page, "dump")).find((o) => /^Cell_\d_\d_Digit$/.test(o.name) &&
+                                                    o.picture === null);
+      await touch(page, empty.name.replace(/_Digit$/, ""));
+      await waitFor(page, async () => (await object(page, "Option_5")).active, "the picker");
+      await touch(page, "Option_5");
+      await waitFor(page, async () => (await object(page, empty.name)).picture !== null, "the digit");
+      const state = async () => (await run(page, "dump")).map((o) =>
+        [o.name, o.active, o.text, o.picture, o.material]);
+      const before = await state();
+      for (const [viewport, resizes] of [[{ width: 844, height: 390 }, 1],
+                                         [{ width: 390, height: 844 }, 2]]) {
+        const start = await page.evaluate(() => window.tapgrid.canvasResizes);
+        await page.setViewportSize(viewport);
+        await waitFor(page, () => page.evaluate(
+          (w) => document.getElementById("game").width === w * 3, viewport.width), "the canvas");
+        await page.waitForTimeout(200);
+        assert.equal(await page.evaluate(() => window.tapgrid.canvasResizes) - start, 1,
+                     `${viewport.width}x${viewport.height}: one canvas resize (${resizes})`);
+        assert.deepEqual(await state(), before);
+      }
+      assert.equal((await object(page, "Label_Moves")).text, "Moves : 1");
+      assert.deepEqual(page.problems, []);
+    }));
+
+  test("the script's resize gives the page's stage that size", () =>
+    landscape(async (context) => {
+      const page = await openPage(context, session, "?scene=Scene1");
+      await run(page, "resize 390x844");
+      const play = await object(page, "Button_Play");
+      assert.ok(play.screen[0] >= 0 && play.screen[0] + play.screen[2] <= 390, play.screen);
+      assert.ok(play.screen[3] >= 48, `Play is ${play.screen[3]} px tall`);
+      await touch(page, "Button_Play");
+      await waitForSceneChange(page, "Scene1");
       assert.deepEqual(page.problems, []);
     }));
 });
