@@ -186,6 +186,7 @@ class WindowLoop {
   // so one touch is one tap.
   void onMouseDown(const SDL_MouseButtonEvent& event) {
     if (event.which == SDL_TOUCH_MOUSEID || event.button != SDL_BUTTON_LEFT) return;
+    engine_.setTouchScreen(false);
     int windowWidth = 0;
     int windowHeight = 0;
     SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
@@ -201,6 +202,7 @@ class WindowLoop {
   // And the touches SDL makes up from mouse presses are left to onMouseDown.
   void onFingerDown(const SDL_TouchFingerEvent& event) {
     if (event.touchId == SDL_MOUSE_TOUCHID) return;
+    engine_.setTouchScreen(true);
     const Viewport view = frame_.viewport();
     tapAtPixel(view, event.x * static_cast<float>(view.outputWidth()),
                event.y * static_cast<float>(view.outputHeight()));

@@ -1,7 +1,7 @@
 // N-queens figures: the scanning search against the free-row search at N = 20, the start
 // of the 20 x 20 play scene, one cell tap with its marking, undo and redo on a full 20 x 20
-// board, saving the game in progress (its size and its atomic write), and a cursor key to
-// the next frame's draw list.
+// board, saving the game in progress (its size and its atomic write), a cursor key to the
+// next frame's draw list, and a rotation re-arranging the scene to the next draw list.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -166,6 +166,22 @@ void BM_DrawList20(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(run.engine.drawList());
 }
 BENCHMARK(BM_DrawList20)->Unit(benchmark::kMicrosecond);
+
+// A phone turned mid-game: the 20 x 20 play scene with a full solution's queens (but one)
+// re-arranged from 390x844 to 844x390 and back, each to the next
+// frame's draw list.
+void BM_RotateToDrawList20(benchmark::State& state) {
+  QueensEngine run(16);
+  run.engine.setOutput(390, 844);
+  placeSolution(run);
+  bool portrait = true;
+  for (auto _ : state) {
+    portrait = !portrait;
+    run.engine.setOutput(portrait ? 390 : 844, portrait ? 844 : 390);
+    benchmark::DoNotOptimize(run.engine.drawList());
+  }
+}
+BENCHMARK(BM_RotateToDrawList20)->Unit(benchmark::kMicrosecond);
 
 // The marking alone, on the board's plain state.
 void BM_MarkAndUnmark20(benchmark::State& state) {

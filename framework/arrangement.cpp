@@ -53,18 +53,21 @@ struct StackItem {
   float height;
   float needed;
   float largest;
+  bool board = false;  // gives way first when the column is short
 };
 
-std::vector<float> stackScales(const std::vector<StackItem>& items, float width, float height,
-                               float gap, bool& fits) {
+// `reach` is the width a panel may take to reach its needed size: the margins too.
+std::vector<float> stackScales(const std::vector<StackItem>& items, float width, float reach,
+                               float height, float gap, bool& fits) {
   std::vector<float> top(items.size());
   std::vector<float> floor(items.size());
   fits = true;
   for (std::size_t i = 0; i < items.size(); ++i) {
     const float byWidth = items[i].width > 0.0f ? width / items[i].width : items[i].largest;
-    top[i] = std::max(std::min(items[i].largest, byWidth), 0.0f);
-    if (items[i].needed > byWidth + kSlack) fits = false;
-    floor[i] = std::min(items[i].needed, top[i]);
+    const float byReach = items[i].width > 0.0f ? reach / items[i].width : items[i].largest;
+    floor[i] = std::min(items[i].needed, byReach);
+    if (items[i].needed > byReach + kSlack) fits = false;
+    top[i] = std::max(std::min(items[i].largest, byWidth), floor[i]);
   }
   const float room = height - gap * static_cast<float>(items.empty() ? 0 : items.size() - 1);
   auto total = [&](float share) {
@@ -77,7 +80,17 @@ std::vector<float> stackScales(const std::vector<StackItem>& items, float width,
   std::vector<float> scales(items.size());
   float share = 1.0f;
   if (total(1.0f) > room) {
-    if (total(0.0f) > room) {
+    float others = 0.0f;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (!items[i].board) others += items[i].height * floor[i];
+    }
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      // A board gives up its cells' size before the controls give up theirs.
+      if (items[i].board && total(0.0f) > room && items[i].height > 0.0f) {
+        floor[i] = std::clamp((room - others) / items[i].height, 0.0f, floor[i]);
+      }
+    }
+    if (total(0.0f) > room + kSlack) {
       // Even the needed sizes overflow: everything shrinks alike, which stays calm.
       fits = false;
       const float squeeze = total(0.0f) > 0.0f ? std::max(room, 0.0f) / total(0.0f) : 0.0f;
@@ -96,6 +109,11 @@ std::vector<float> stackScales(const std::vector<StackItem>& items, float width,
     scales[i] = std::max(floor[i], share * top[i]);
   }
   return scales;
+}
+
+// As large as its keys need, no larger than it grows, and never wider than its room.
+float overlayScale(float needed, float byWidth) {
+  return std::min(std::max(needed, std::min(std::max(kLargestScale, needed), byWidth)), byWidth);
 }
 
 SceneRect inset(const SceneRect& rect, float by) {
@@ -126,8 +144,34 @@ Box unionOf(Box a, Box b) {
 GameObject& Arrangement::addPanel(const std::string& name, PanelRole role,
                                   std::optional<Box> natural, bool lead) {
   GameObject& object = scene().createObject("Panel_" + name);
-  panels_.push_back({&object, role, natural.value_or(Box{0, 0, 0, 0}), lead, natural.has_value()});
+  panels_.push_back({&object, role, natural.value_or(Box{0, 0, 0, 0}), lead, natural.has_value(),
+                     panels_.size()});
   return object;
+}
+
+GameObject& Arrangement::addStandIn(const std::string& name, GameObject& host,
+                                    std::optional<Box> natural) {
+  for (std::size_t i = 0; i < panels_.size(); ++i) {
+    if (panels_[i].object != &host) continue;
+    GameObject& object = scene().createObject("Panel_" + name);
+    panels_.push_back({&object, panels_[i].role, natural.value_or(Box{0, 0, 0, 0}), false,
+                       natural.has_value(), i});
+    return object;
+  }
+  return addPanel(name, PanelRole::controls, natural);
+}
+
+void Arrangement::placeStandIns(float unitsPerPixel, Placements& out) const {
+  for (std::size_t i = 0; i < panels_.size() && i < out.size(); ++i) {
+    const Panel& panel = panels_[i];
+    if (panel.host == i || panel.host >= out.size()) continue;
+    const Placement& host = out[panel.host];
+    const float byWidth = panel.natural.width > 0.0f ? host.room / panel.natural.width : 1.0f;
+    const float needed = neededScale(panel, unitsPerPixel);
+    const float scale =
+        std::min(std::max(needed, std::min(std::max(kLargestScale, needed), byWidth)), byWidth);
+    out[i] = {scale, host.x, host.y, host.room};
+  }
 }
 
 namespace {
@@ -205,7 +249,8 @@ bool Arrangement::placeStage(const SceneRect& area, float unitsPerPixel, Placeme
   return fits;
 }
 
-bool Arrangement::placeSplit(const SceneRect& output, float unitsPerPixel, Placements& out) const {
+bool Arrangement::placeSplit(const SceneRect& output, float unitsPerPixel, bool floatMessage,
+                             Placements& out) const {
   const float margin = kMarginPixels * unitsPerPixel;
   const float gap = kGapPixels * unitsPerPixel;
   const SceneRect area = inset(output, margin);
@@ -214,7 +259,8 @@ bool Arrangement::placeSplit(const SceneRect& output, float unitsPerPixel, Place
   for (std::size_t i = 0; i < panels_.size(); ++i) {
     if (panels_[i].lead) {
       leadIndex = i;
-    } else if (inFlow(panels_[i].role)) {
+    } else if (inFlow(panels_[i].role) && panels_[i].host == i &&
+               !(floatMessage && panels_[i].role == PanelRole::message)) {
       side.push_back(i);
     }
   }
@@ -250,7 +296,11 @@ bool Arrangement::placeSplit(const SceneRect& output, float unitsPerPixel, Place
     widest = std::max(widest, needed * panels_[i].natural.width);
   }
   // A column too narrow for its panels' needed sizes takes room from the lead.
-  float columnWidth = area.width - gap - leadScale * lead.natural.width;
+  // A menu's lead keeps half the width, so what stands in its place has room.
+  const float leadRoom = lead.role == PanelRole::board
+                             ? leadScale * lead.natural.width
+                             : std::max(leadScale * lead.natural.width, area.width * 0.5f);
+  float columnWidth = area.width - gap - leadRoom;
   if (columnWidth < widest) {
     columnWidth = widest;
     leadScale = std::max((area.width - gap - columnWidth) / lead.natural.width, 0.0f);
@@ -258,7 +308,8 @@ bool Arrangement::placeSplit(const SceneRect& output, float unitsPerPixel, Place
   }
   const float columnHeight = area.height - cornerHeight;
   bool columnFits = true;
-  const std::vector<float> scales = stackScales(items, columnWidth, columnHeight, gap, columnFits);
+  const std::vector<float> scales =
+      stackScales(items, columnWidth, columnWidth, columnHeight, gap, columnFits);
   fits = fits && columnFits;
   float used = 0.0f;
   for (std::size_t k = 0; k < side.size(); ++k) used += items[k].height * scales[k];
@@ -272,22 +323,24 @@ bool Arrangement::placeSplit(const SceneRect& output, float unitsPerPixel, Place
   const float columnX = leftOf(area) + columnWidth * 0.5f;
   for (std::size_t k = 0; k < side.size(); ++k) {
     const float height = items[k].height * scales[k];
-    out[side[k]] = {scales[k], columnX, y - height * 0.5f};
+    out[side[k]] = {scales[k], columnX, y - height * 0.5f, columnWidth};
     y -= height + step;
   }
   const float leadLeft = leftOf(area) + columnWidth + gap;
-  out[leadIndex] = {leadScale, (leadLeft + leftOf(area) + area.width) * 0.5f, area.centreY};
+  out[leadIndex] = {leadScale, (leadLeft + leftOf(area) + area.width) * 0.5f, area.centreY,
+                    leftOf(area) + area.width - leadLeft};
   for (std::size_t i = 0; i < panels_.size(); ++i) {
-    if (panels_[i].role != PanelRole::overlay) continue;
+    const bool floats = floatMessage && panels_[i].role == PanelRole::message;
+    if (panels_[i].role != PanelRole::overlay && !floats) continue;
     const float needed = neededScale(panels_[i], unitsPerPixel);
-    const float scale = std::max(
-        needed, std::min(std::max(kLargestScale, needed), columnWidth / panels_[i].natural.width));
+    const float scale = overlayScale(needed, columnWidth / panels_[i].natural.width);
     out[i] = {scale, columnX, bottomOf(area) + panels_[i].natural.height * scale * 0.5f};
   }
   return fits;
 }
 
-void Arrangement::placeStack(const SceneRect& output, float unitsPerPixel, Placements& out) const {
+bool Arrangement::placeStack(const SceneRect& output, float unitsPerPixel, bool floatMessage,
+                             Placements& out) const {
   const float margin = kMarginPixels * unitsPerPixel;
   const float gap = kGapPixels * unitsPerPixel;
   const SceneRect area = inset(output, margin);
@@ -296,7 +349,8 @@ void Arrangement::placeStack(const SceneRect& output, float unitsPerPixel, Place
   float cornerHeight = 0.0f;
   for (std::size_t i = 0; i < panels_.size(); ++i) {
     const Panel& panel = panels_[i];
-    if (inFlow(panel.role)) flow.push_back(i);
+    const bool floats = floatMessage && panel.role == PanelRole::message;
+    if (inFlow(panel.role) && !floats && panel.host == i) flow.push_back(i);
     if (panel.role != PanelRole::corner) continue;
     const float scale = std::max(1.0f, neededScale(panel, unitsPerPixel));
     out[i] = {scale, leftOf(area) + panel.natural.width * scale * 0.5f,
@@ -317,10 +371,11 @@ void Arrangement::placeStack(const SceneRect& output, float unitsPerPixel, Place
       largest = height * kBoardHeightShare / panel.natural.height;
     }
     if (panel.lead) leadAt = k;
-    items.push_back({panel.natural.width, panel.natural.height, needed, largest});
+    items.push_back({panel.natural.width, panel.natural.height, needed, largest,
+                     panel.role == PanelRole::board});
   }
   bool fits = true;
-  const std::vector<float> scales = stackScales(items, area.width, height, gap, fits);
+  const std::vector<float> scales = stackScales(items, area.width, output.width, height, gap, fits);
   float used = 0.0f;
   for (std::size_t k = 0; k < flow.size(); ++k) used += items[k].height * scales[k];
   used += gap * static_cast<float>(flow.empty() ? 0 : flow.size() - 1);
@@ -331,17 +386,19 @@ void Arrangement::placeStack(const SceneRect& output, float unitsPerPixel, Place
   float y = topOf(area) - cornerHeight - (splitsAtLead ? 0.0f : spare * 0.5f);
   for (std::size_t k = 0; k < flow.size(); ++k) {
     const float panelHeight = items[k].height * scales[k];
-    out[flow[k]] = {scales[k], area.centreX, y - panelHeight * 0.5f};
+    out[flow[k]] = {scales[k], area.centreX, y - panelHeight * 0.5f, output.width};
     y -= panelHeight + gap;
     if (splitsAtLead && k == leadAt) y -= spare;
   }
   for (std::size_t i = 0; i < panels_.size(); ++i) {
-    if (panels_[i].role != PanelRole::overlay) continue;
+    const bool floats = floatMessage && panels_[i].role == PanelRole::message;
+    if (panels_[i].role != PanelRole::overlay && !floats) continue;
     const float needed = neededScale(panels_[i], unitsPerPixel);
-    const float scale = std::max(
-        needed, std::min(std::max(kLargestScale, needed), area.width / panels_[i].natural.width));
+    // On the narrowest phones an overlay may use the margins too.
+    const float scale = overlayScale(needed, output.width / panels_[i].natural.width);
     out[i] = {scale, area.centreX, bottomOf(area) + panels_[i].natural.height * scale * 0.5f};
   }
+  return fits;
 }
 
 void Arrangement::arrange() {
@@ -365,16 +422,83 @@ void Arrangement::arrange() {
   const SceneRect area = view.safe();
   const bool hasLead =
       std::any_of(panels_.begin(), panels_.end(), [](const Panel& p) { return p.lead; });
+  const bool leadIsBoard = std::any_of(panels_.begin(), panels_.end(), [](const Panel& p) {
+    return p.lead && p.role == PanelRole::board;
+  });
+  const bool landscape = area.width >= area.height;
   Placements placements;
   if (placeStage(area, unitsPerPixel, placements)) {
     kind_ = ArrangementKind::stage;
-  } else if (area.width >= area.height && hasLead && placeSplit(area, unitsPerPixel, placements)) {
+  } else if (landscape && hasLead && placeSplit(area, unitsPerPixel, false, placements)) {
+    kind_ = ArrangementKind::split;
+  } else if (landscape && hasLead && placeSplit(area, unitsPerPixel, true, placements)) {
+    // Short of room, the result of a game shows over the bottom of its column when it comes,
+    // instead of keeping a place of its own.
     kind_ = ArrangementKind::split;
   } else {
-    placeStack(area, unitsPerPixel, placements);
     kind_ = ArrangementKind::stack;
+    const bool stacks = placeStack(area, unitsPerPixel, false, placements) ||
+                        placeStack(area, unitsPerPixel, true, placements);
+    // A board beside its column still beats a board squeezed into a column on a short,
+    // wide output.
+    if (!stacks && landscape && leadIsBoard) {
+      placeSplit(area, unitsPerPixel, true, placements);
+      kind_ = ArrangementKind::split;
+    }
   }
+  if (kind_ != ArrangementKind::stage) placeStandIns(unitsPerPixel, placements);
   apply(placements);
+  applyZoom(area);
+}
+
+void Arrangement::zoomIn(GameObject& panel, float factor, float sceneX, float sceneY) {
+  for (std::size_t i = 0; i < panels_.size(); ++i) {
+    if (panels_[i].object != &panel) continue;
+    if (zoomed()) zoomOut();
+    const Vec3 at = panel.localPosition();
+    const float scale = panel.localScale().x;
+    if (!(scale > 0.0f) || !(factor > 1.0f)) return;
+    zoom_ = {i, factor, (sceneX - at.x) / scale, (sceneY - at.y) / scale};
+    arrange();
+    return;
+  }
+}
+
+void Arrangement::zoomOut() {
+  if (!zoomed()) return;
+  zoom_.factor = 1.0f;
+  arrange();
+}
+
+void Arrangement::applyZoom(const SceneRect& area) {
+  if (!zoomed() || zoom_.panel >= panels_.size()) return;
+  const Panel& panel = panels_[zoom_.panel];
+  GameObject& object = *panel.object;
+  const Vec3 at = object.localPosition();
+  const float scale = object.localScale().x;
+  // The point under the finger stays where it is.
+  const float pivotX = at.x + scale * zoom_.naturalX;
+  const float pivotY = at.y + scale * zoom_.naturalY;
+  const float zoomedScale = scale * zoom_.factor;
+  float x = pivotX - zoomedScale * zoom_.naturalX;
+  float y = pivotY - zoomedScale * zoom_.naturalY;
+  // No empty band inside the output where the board could still show more of itself.
+  auto cover = [](float origin, float centre, float size, float low, float high) {
+    const float first = origin + centre - size * 0.5f;
+    const float last = origin + centre + size * 0.5f;
+    if (size <= high - low) return origin + (low + high) * 0.5f - (first + last) * 0.5f;
+    if (first > low) return origin - (first - low);
+    if (last < high) return origin + (high - last);
+    return origin;
+  };
+  x = cover(x, zoomedScale * panel.natural.x, zoomedScale * panel.natural.width, leftOf(area),
+            leftOf(area) + area.width);
+  y = cover(y, zoomedScale * panel.natural.y, zoomedScale * panel.natural.height, bottomOf(area),
+            topOf(area));
+  // In front of every other panel while it is zoomed.
+  constexpr float kZoomDepth = -5.0f;
+  object.setLocalPosition({x, y, kZoomDepth});
+  object.setLocalScale({zoomedScale, zoomedScale, 1.0f});
 }
 
 void Arrangement::apply(const Placements& placements) {
@@ -401,11 +525,11 @@ void Arrangement::apply(const Placements& placements) {
 }
 
 Arrangement& arrangementOf(Scene& scene) {
-  GameObject* object = scene.find("Arrangement");
+  GameObject* object = scene.find(kArrangementName);
   if (object != nullptr) {
     if (auto* arrangement = object->getComponent<Arrangement>()) return *arrangement;
   }
-  return scene.createObject("Arrangement").addComponent<Arrangement>();
+  return scene.createObject(kArrangementName).addComponent<Arrangement>();
 }
 
 }  // namespace tapgrid

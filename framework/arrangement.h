@@ -45,10 +45,21 @@ class Arrangement : public Component {
   // or a menu's main buttons) takes the larger side.
   GameObject& addPanel(const std::string& name, PanelRole role,
                        std::optional<Box> natural = std::nullopt, bool lead = false);
+  // A panel shown in `host`'s place instead of it (the steps of a menu, one at a time):
+  // centred where the host is, as large as that place's width allows it.
+  GameObject& addStandIn(const std::string& name, GameObject& host,
+                         std::optional<Box> natural = std::nullopt);
   // An object parented elsewhere (so it hides with its parent) but placed with `panel`.
   void follow(GameObject& object, GameObject& panel);
 
-  void start() override { arrange(); }
+  // Shows `panel` `factor` times larger around a scene point, in front of the others, until
+  // zoomOut(); kept through re-arrangements, around the same point of the panel.
+  void zoomIn(GameObject& panel, float factor, float sceneX, float sceneY);
+  void zoomOut();
+  bool zoomed() const { return zoom_.factor > 1.0f; }
+
+  // Arranged once the new scene's objects have all started (the engine tells of the view
+  // then), and at every change of the output.
   void onViewChanged() override { arrange(); }
   // Places every panel for the output now.
   void arrange();
@@ -61,6 +72,7 @@ class Arrangement : public Component {
     Box natural;
     bool lead;
     bool measured;
+    std::size_t host;  // a stand-in's host; its own index otherwise
   };
   struct Follower {
     GameObject* object;
@@ -73,22 +85,37 @@ class Arrangement : public Component {
     float scale = 1.0f;
     float x = 0.0f;  // the natural box's centre goes here
     float y = 0.0f;
+    float room = 0.0f;  // the width the panel's place offers
   };
   using Placements = std::vector<Placement>;
 
   // The scale under which the panel's smallest control (cell) meets its size on the output.
   float neededScale(const Panel& panel, float unitsPerPixel) const;
   bool placeStage(const SceneRect& area, float unitsPerPixel, Placements& out) const;
-  bool placeSplit(const SceneRect& area, float unitsPerPixel, Placements& out) const;
-  void placeStack(const SceneRect& area, float unitsPerPixel, Placements& out) const;
+  bool placeSplit(const SceneRect& area, float unitsPerPixel, bool floatMessage,
+                  Placements& out) const;
+  bool placeStack(const SceneRect& area, float unitsPerPixel, bool floatMessage,
+                  Placements& out) const;
+  void placeStandIns(float unitsPerPixel, Placements& out) const;
   void apply(const Placements& placements);
+
+  struct Zoom {
+    std::size_t panel = 0;
+    float factor = 1.0f;
+    float naturalX = 0.0f;  // the point zoomed around, in the panel's stage units
+    float naturalY = 0.0f;
+  };
+  void applyZoom(const SceneRect& area);
 
   std::vector<Panel> panels_;
   std::vector<Follower> followers_;
+  Zoom zoom_;
   ArrangementKind kind_ = ArrangementKind::stage;
 };
 
-// The scene's arrangement, made on first use (an object named "Arrangement").
+// The object that carries a scene's arrangement.
+inline constexpr const char* kArrangementName = "Panels";
+// The scene's arrangement, made on first use.
 Arrangement& arrangementOf(Scene& scene);
 
 // Makes every root object created since the scene had `firstObject` objects a child of

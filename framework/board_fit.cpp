@@ -1,6 +1,7 @@
 // Showing a laid-out board in a rectangle of the screen.
 #include "framework/board_fit.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tapgrid {
@@ -44,6 +45,20 @@ void fitBoardInto(GameObject& board, Box extent, Box area, const std::vector<Gam
   if (!(sx > 0.0f) || !(sy > 0.0f)) return;
   setTransformKeepingPinned(board, {area.x - sx * extent.x, area.y - sy * extent.y, area.z},
                             {sx, sy, 1.0f}, pinned);
+}
+
+void fitBoardWithSquareCells(GameObject& board, GridBounds bounds, int n, float spacing, Box area) {
+  if (n < 1) return;
+  const float count = static_cast<float>(n);
+  const float cellWidth = (bounds.maxX - bounds.minX) / count;
+  const float cellHeight = (bounds.maxY - bounds.minY) / count;
+  if (!(cellWidth > 0.0f) || !(cellHeight > 0.0f)) return;
+  const Box extent = boardExtent(bounds, n, spacing);
+  // With sy = sx * cellWidth / cellHeight the cells are square; the larger sx that fits.
+  const float tallness = cellWidth / cellHeight;
+  const float sx = std::min(area.width / extent.width, area.height / (extent.height * tallness));
+  fitBoardInto(board, extent,
+               {area.x, area.y, sx * extent.width, sx * tallness * extent.height, area.z});
 }
 
 }  // namespace tapgrid

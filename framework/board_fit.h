@@ -24,4 +24,9 @@ void clearBoardTransform(GameObject& board, const std::vector<GameObject*>& pinn
 void fitBoardInto(GameObject& board, Box extent, Box area,
                   const std::vector<GameObject*>& pinned = {});
 
+// Like fitBoardInto, scaled so that the rule's n x n cells are square and the board fits
+// `area`, centred in it (the gaps between rows then come out a little wider than those
+// between columns).
+void fitBoardWithSquareCells(GameObject& board, GridBounds bounds, int n, float spacing, Box area);
+
 }  // namespace tapgrid

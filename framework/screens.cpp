@@ -57,7 +57,7 @@ void buildLandingScreen(Scene& scene, const LandingScreen& screen) {
   }
   addTitle(scene, screen.title, {0.0f, 1.95f, 12.0f, 1.4f},
            textStyle(0.85f, kInk, TextAlign::Centre, true), screen.titleBehaviour,
-           &arrangement.addPanel("Title", PanelRole::title, Box{0.0f, 1.95f, 12.0f, 1.4f}));
+           &arrangement.addPanel("Title", PanelRole::title));
   addLabel(scene, "Label_Tagline", screen.tagline, {0.0f, 0.85f, 14.0f, 0.7f},
            textStyle(0.6f, kMutedInk), &arrangement.addPanel("Tagline", PanelRole::info));
   std::vector<const ScreenButton*> buttons;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "framework/arrangement.h"
+#include "framework/board_zoom.h"
 #include "framework/focus.h"
 #include "framework/key_shortcuts.h"
 #include "framework/saved_games.h"
@@ -196,6 +197,8 @@ void buildPlay(Scene& scene) {
   keys.onKeyTap(kKeyDelete, undo);
   keys.onKeyTap(kKeyEscape, closeHint);
   keys.undoRedoKeys(undo, redo);
+  // Boards whose cells are too small for a finger on this output zoom in at the first tap.
+  addBoardZoom(scene, boardPanel, frameOf(kBoardArea, 0.0f), accent());
   addPlayKeys(scene, accent().focusRing).pauseWhileShown(hintBoard);
 }
 

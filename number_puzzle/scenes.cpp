@@ -74,8 +74,7 @@ NP_MainGrid& addBoard(Scene& scene, GameObject& panel) {
   grid.gridElement = gridElementTemplate();
   const int size = NP_Progress::getBoardSize(scene.context().settings());
   addBoardFrame(scene, board, size);
-  fitBoardInto(board, boardExtent(NP_Constants::bounds, size, NP_Constants::gridSpace),
-               kBoardSquare);
+  fitBoardWithSquareCells(board, NP_Constants::bounds, size, NP_Constants::gridSpace, kBoardSquare);
   return grid;
 }
 

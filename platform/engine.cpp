@@ -114,7 +114,9 @@ bool Engine::tapAt(float x, float y) {
   if (!scene_) return false;
   GameObject* hit = scene_->hitTest(x, y);
   if (hit == nullptr) return false;
+  tapPoint_ = ScenePoint{x, y};
   tapObject(*hit);
+  tapPoint_.reset();
   return true;
 }
 
@@ -197,6 +199,18 @@ void Engine::setOutput(int width, int height, SafeInsets insets) {
     return;
   }
   viewport_ = next;
+  markChanged();
+  if (!scene_) return;
+  {
+    const EventScope scope(eventDepth_);
+    scene_->viewChanged();
+  }
+  settle();
+}
+
+void Engine::setTouchScreen(bool touch) {
+  if (touch == touchScreen_) return;
+  touchScreen_ = touch;
   markChanged();
   if (!scene_) return;
   {

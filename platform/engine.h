@@ -50,6 +50,8 @@ class Engine {
   bool tapAt(float x, float y);
   // Delivers a tap to the object as if a finger had hit it (keyboard shortcuts use this).
   void tapObject(GameObject& object);
+  // The scene point of the finger's tap being delivered; none for a tap made by a key.
+  std::optional<ScenePoint> tapPoint() const { return tapPoint_; }
   // Offers a named key to the active objects' components in creation order, until one uses it.
   bool keyPress(const std::string& key);
   // A key has been pressed during this run.
@@ -78,6 +80,10 @@ class Engine {
   // (Component::onViewChanged), so the live scene re-arranges for the next frame.
   void setOutput(int width, int height, SafeInsets insets = {});
   const Viewport& viewport() const { return viewport_; }
+  // Whether the player taps with a finger (a phone, a touch screen) rather than a mouse: a
+  // board too fine for a finger zooms in first then. A change tells the scene as a resize does.
+  void setTouchScreen(bool touch);
+  bool touchScreen() const { return touchScreen_; }
   // Where an object's tap area is on the output, in output pixels.
   PixelRect screenRect(const GameObject& object) const;
   // Materials and pictures by name, registered by the games with their scenes.
@@ -138,6 +144,8 @@ class Engine {
   std::function<bool()> quitRedirect_;
   std::set<std::string> shownScenes_;
   Viewport viewport_{1280, 720};
+  std::optional<ScenePoint> tapPoint_;
+  bool touchScreen_ = false;
 };
 
 }  // namespace tapgrid

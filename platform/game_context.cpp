@@ -27,6 +27,14 @@ SettingsStore& GameContext::settings() const {
   return engine_->settings();
 }
 
+std::optional<ScenePoint> GameContext::tapPoint() const {
+  return engine_->tapPoint();
+}
+
+bool GameContext::touchScreen() const {
+  return engine_->touchScreen();
+}
+
 const Viewport& GameContext::view() const {
   return engine_->viewport();
 }

@@ -2,6 +2,7 @@
 // or free the scene that is running: a scene change is always deferred.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace tapgrid {
@@ -12,6 +13,7 @@ class LookBook;
 class RandomSource;
 class SettingsStore;
 class Viewport;
+struct ScenePoint;
 
 class GameContext {
  public:
@@ -43,6 +45,10 @@ class GameContext {
   bool keyboardUsed() const;
   // The output the scene is shown on (Component::onViewChanged tells of a change).
   const Viewport& view() const;
+  // Where the finger's tap being delivered landed, in scene units; none for a key's tap.
+  std::optional<ScenePoint> tapPoint() const;
+  // The player taps with a finger (Engine::setTouchScreen).
+  bool touchScreen() const;
 
  private:
   Engine* engine_;

@@ -191,7 +191,7 @@ GameObject& addPicker(Scene& scene, const AccentLooks& buttons, GameObject& pane
   backdrop.setTappable(true);
   addLabel(scene, "Picker_Title", "Choose a digit", {-0.6f, kPickerTitleY, 5.4f, 0.7f, -0.1f},
            textStyle(0.75f, kInk, TextAlign::Left, true), &picker);
-  GameObject& close = addPanel(scene, "Picker_Close", {2.85f, kPickerTitleY, 1.1f, 0.9f, -0.1f},
+  GameObject& close = addPanel(scene, "Picker_Close", {2.85f, kPickerTitleY, 1.1f, 1.0f, -0.1f},
                                buttons.quiet.material, &picker);
   close.setTappable(true);
   close.addComponent<TextLabel>("\u2715", textStyle(0.55f, kAccent, TextAlign::Centre, true));

@@ -37,9 +37,9 @@ constexpr Rgb kFrame{0x2c, 0x3e, 0x57};
 constexpr Rgb kWhite{0xff, 0xff, 0xff};
 
 // The cells are laid out in the board's own space by the grid layout rule (about
-// 10.3 x 7.5 units); the board is scaled and placed to the right of the side column.
-constexpr float kBoardScale = 0.9f;
-constexpr Vec3 kBoardAt{2.92f, -0.2f, 0.0f};
+// 10.3 x 7.5 units); the board is scaled into this square right of the side column, so
+// its cells are square.
+constexpr Box kBoardSquare{3.9f, 0.0f, 9.0f, 9.0f};
 constexpr float kCellCorner = 0.12f;
 constexpr float kSymbolSize = 0.62f;  // share of the cell's height
 
@@ -68,8 +68,9 @@ void buildCell(GameObject& cell) {
 
 TTT_MainGrid& addBoard(Scene& scene, GameObject& panel) {
   GameObject& board = scene.createObject("Board", &panel);
-  board.setLocalPosition(kBoardAt);
-  board.setLocalScale({kBoardScale, kBoardScale, 1.0f});
+  const int size = TTT_Progress::getBoardSize(scene.context().settings());
+  fitBoardWithSquareCells(board, TTT_Constants::bounds, size, TTT_Constants::gridSpace,
+                          kBoardSquare);
   auto& grid = board.addComponent<TTT_MainGrid>();
   grid.gridElement = buildCell;
   // The frame shows through the gaps between the cells as the board's lines.
@@ -130,13 +131,8 @@ void buildMatch(Scene& scene) {
   manager.addComponent<TTT_ResourceManager>();
   auto& controller = manager.addComponent<TTT_Manager>();
 
-  // The layout rule's extent (10 x 7.2 and the gaps) under the board's placement.
-  const Box extent = boardExtent(TTT_Constants::bounds, 7, TTT_Constants::gridSpace);
-  GameObject& boardPanel = arrangementOf(scene).addPanel(
-      "Board", PanelRole::board,
-      Box{kBoardAt.x + extent.x * kBoardScale, kBoardAt.y + extent.y * kBoardScale,
-          extent.width * kBoardScale, extent.height * kBoardScale},
-      true);
+  GameObject& boardPanel =
+      arrangementOf(scene).addPanel("Board", PanelRole::board, kBoardSquare, true);
   TTT_MainGrid& grid = addBoard(scene, boardPanel);
   controller.ttt_MainGrid = &grid.gameObject();
   const SideColumnObjects column = buildSideColumn(scene, sideColumn());
@@ -218,7 +214,7 @@ GameObject& addLevelPanel(Scene& scene) {
   GameObject& panel = addMenuPanel(scene, "Panel_Level", "Choose the board");
   for (std::int32_t index = 0; index < TTT_Progress::kTotalLevels; ++index) {
     const std::string size = std::to_string(index + 3);
-    const float x = 2.6f * static_cast<float>(index - 2);
+    const float x = 2.45f * static_cast<float>(index - 2);
     addMenuButton<TTT_SelectLevel>(scene, panel, "Button_Size_" + size, size + " \u00d7 " + size,
                                    {x, -1.9f, 2.3f, 1.5f}, index == 0, index);
   }
@@ -249,7 +245,7 @@ void buildMenu(Scene& scene) {
   for (const char* name : {kContinueButtonName, "Button_Play", "Button_Exit"}) {
     if (GameObject* button = scene.find(name)) button->setParent(&options);
   }
-  // The three steps stand where the landing's buttons do, and are arranged with them.
+  // The three steps stand where the landing's buttons do.
   GameObject* menuRoom = scene.find("Panel_Buttons");
 
   GameObject& manager = scene.createObject("Manager");
@@ -259,9 +255,14 @@ void buildMenu(Scene& scene) {
   menu.selectOpponentParent = &addOpponentPanel(scene);
   menu.selectLevelParent = &addLevelPanel(scene);
   if (menuRoom != nullptr) {
-    for (GameObject* step : {&options, menu.selectOpponentParent, menu.selectLevelParent}) {
-      step->setParent(menuRoom);
-    }
+    options.setParent(menuRoom);
+    // Shown one at a time in the menu's place, each as large as the place allows.
+    Arrangement& arrangement = arrangementOf(scene);
+    // Their buttons' extents: the headings and notes are shorter than their boxes.
+    menu.selectOpponentParent->setParent(
+        &arrangement.addStandIn("Opponent", *menuRoom, Box{0.0f, -1.8f, 10.4f, 3.4f}));
+    menu.selectLevelParent->setParent(
+        &arrangement.addStandIn("Level", *menuRoom, Box{0.0f, -1.9f, 12.1f, 3.6f}));
   }
   addMenuKeys(manager.addComponent<KeyShortcuts>(), menu, scene);
 }

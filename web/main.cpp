@@ -42,10 +42,16 @@ EMSCRIPTEN_KEEPALIVE double tapgrid_frame() {
 EMSCRIPTEN_KEEPALIVE void tapgrid_resize(int width, int height, double cssWidth, double cssHeight,
                                          double top, double right, double bottom, double left) {
   if (app()) {
-    app()->resize(width, height, static_cast<int>(cssWidth + 0.5), static_cast<int>(cssHeight + 0.5),
+    app()->resize(width, height, static_cast<int>(cssWidth + 0.5),
+                  static_cast<int>(cssHeight + 0.5),
                   {static_cast<float>(top), static_cast<float>(right), static_cast<float>(bottom),
                    static_cast<float>(left)});
   }
+}
+
+// 1 while the page is used with a finger (a coarse pointer), else 0.
+EMSCRIPTEN_KEEPALIVE void tapgrid_touch(int touch) {
+  if (app()) app()->touchScreen(touch != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE void tapgrid_tap(double x, double y) {

@@ -8,12 +8,12 @@
 #include <string>
 
 #include "collection/session.h"
+#include "platform/viewport.h"
 #include "web/browser_settings_store.h"
 #include "web/canvas_painter.h"
 #include "web/canvas_text_metrics.h"
 #include "web/local_storage.h"
 #include "web/web_services.h"
-#include "platform/viewport.h"
 
 namespace tapgrid {
 
@@ -30,7 +30,9 @@ class WebApp {
   // The canvas size in device pixels; the scene is arranged for the page's size in CSS
   // pixels, clear of the safe-area insets.
   void resize(int width, int height, int cssWidth, int cssHeight, SafeInsets insets);
-  // A press at a canvas point in device pixels; nothing happens in the bars.
+  // The page is used with a finger (the CSS pointer is coarse).
+  void touchScreen(bool touch) { session_.engine().setTouchScreen(touch); }
+  // A press at a canvas point in device pixels.
   void tapAtPixel(float x, float y);
   // True when a component used the key.
   bool key(const std::string& name);

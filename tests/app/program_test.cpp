@@ -265,12 +265,12 @@ TEST_F(ScreenshotTest, TheCollectionScreenShowsItsBackgroundButtonsAndTitle) {
     ASSERT_TRUE(image);
     ASSERT_EQ(image->w, width);
     ASSERT_EQ(image->h, height);
+    // The model arranged for the same output, so its objects stand where the picture has them.
+    model.engine().setOutput(width, height);
     const Viewport view(width, height);
-    const PixelRect content = view.content();
-    EXPECT_EQ(at(image.get(), content.left + 3, content.top + 3), background->fill);
-    if (content.left >= 1) {
-      EXPECT_EQ(at(image.get(), content.left / 2, height / 2.0f), kLetterboxColor);
-    }
+    // The background reaches the output's corners: no bars.
+    EXPECT_EQ(at(image.get(), 3, 3), background->fill);
+    EXPECT_EQ(at(image.get(), width - 3.0f, height - 3.0f), background->fill);
     // Left of the caption, inside the button.
     const Vec3 centre = button.worldPosition();
     const Vec3 size = button.worldScale();
@@ -308,8 +308,10 @@ TEST_F(ScreenshotTest, AScriptPhotographsTheSceneAsPlayHasLeftIt) {
   const SurfacePtr image(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGB888, 0));
   ASSERT_EQ(image->w, 640);
   ASSERT_EQ(image->h, 360);
-  // The cell the picker was opened for carries the selection mark.
+  // The cell the picker was opened for carries the selection mark, where the picture's
+  // shape arranges the board.
   Engine& engine = model.engine();
+  engine.setOutput(640, 360);
   engine.tapObject(*engine.scene()->find("Button_Sudoku"));
   engine.advance(0.3);
   engine.tapObject(*engine.scene()->find("Button_Play"));

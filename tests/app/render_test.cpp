@@ -112,15 +112,15 @@ TEST_F(RenderTest, ShapesWithoutAreaLeaveNoTrace) {
   EXPECT_EQ(inkOf(kBackdrop).count, 1280 * 720);
 }
 
-TEST_F(RenderTest, BarsStayDarkEvenUnderShapesReachingIntoThem) {
+TEST_F(RenderTest, ShapesReachEveryEdgeOfAnyOutputWithNoBars) {
   ASSERT_TRUE(libraries.ok()) << libraries.error();
   paint({shape({0, 0, 30, 30}, "fill")}, 844, 390);
-  EXPECT_EQ(at(5, 195), kLetterboxColor);
-  EXPECT_EQ(at(838, 195), kLetterboxColor);
+  EXPECT_EQ(at(5, 195), kFill);
+  EXPECT_EQ(at(838, 195), kFill);
   EXPECT_EQ(at(422, 195), kFill);
   paint({shape({0, 0, 30, 30}, "fill")}, 600, 800);
-  EXPECT_EQ(at(300, 5), kLetterboxColor);
-  EXPECT_EQ(at(300, 795), kLetterboxColor);
+  EXPECT_EQ(at(300, 5), kFill);
+  EXPECT_EQ(at(300, 795), kFill);
   EXPECT_EQ(at(300, 400), kFill);
 }
 

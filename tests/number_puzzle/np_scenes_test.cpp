@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/viewport.h"
+
 #include "framework/more_games.h"
 #include "np_fixture.h"
 
@@ -25,7 +27,7 @@ class NumberPuzzleScenesTest : public testing::NumberPuzzleTest {
   }
 };
 
-TEST_F(NumberPuzzleScenesTest, CellsStandWhereTheLayoutRulePutsThem) {
+TEST_F(NumberPuzzleScenesTest, CellsStandWhereTheLayoutRulePutsThemInTheBoardsSpace) {
   struct Case {
     int stored;
     int n;
@@ -37,14 +39,11 @@ TEST_F(NumberPuzzleScenesTest, CellsStandWhereTheLayoutRulePutsThem) {
     SCOPED_TRACE(c.n);
     startPlay(c.stored);
     const GameObject& board = object("Board");
-    EXPECT_EQ(board.worldPosition().x, 0.0f);
-    EXPECT_EQ(board.worldPosition().y, 0.0f);
-    EXPECT_EQ(board.localScale().x, 1.0f);
     for (const auto& [i, j] : {std::pair{0, 0}, std::pair{0, c.n - 1}, std::pair{c.n - 1, 1}}) {
       const GameObject& cell = object(cellName(i, j));
       EXPECT_EQ(cell.parent(), &board);
-      EXPECT_NEAR(cell.worldPosition().x, -4.0f + c.width / 2 + j * (c.width + 0.05f), 1e-4);
-      EXPECT_NEAR(cell.worldPosition().y, 4.0f - c.height / 2 - i * (c.height + 0.05f), 1e-4);
+      EXPECT_NEAR(cell.localPosition().x, -4.0f + c.width / 2 + j * (c.width + 0.05f), 1e-4);
+      EXPECT_NEAR(cell.localPosition().y, 4.0f - c.height / 2 - i * (c.height + 0.05f), 1e-4);
       EXPECT_FLOAT_EQ(cell.worldPosition().z, 0.0f);
       EXPECT_NEAR(cell.localScale().x, c.width, 1e-5);
       EXPECT_NEAR(cell.localScale().y, c.height, 1e-5);
@@ -52,6 +51,23 @@ TEST_F(NumberPuzzleScenesTest, CellsStandWhereTheLayoutRulePutsThem) {
       EXPECT_EQ(element->getMyPos().x(), i);
       EXPECT_EQ(element->getMyPos().y(), j);
       EXPECT_EQ(object(cellName(i, j) + "_Number").parent(), &cell);
+    }
+  }
+}
+
+TEST_F(NumberPuzzleScenesTest, TheBoardAndItsTilesAreSquareInEveryArrangement) {
+  for (const auto& [width, height] :
+       {std::pair{1280, 720}, std::pair{390, 844}, std::pair{844, 390}, std::pair{1024, 768}}) {
+    for (const int stored : {0, 6}) {
+      SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + " level " +
+                   std::to_string(stored));
+      engine.setOutput(width, height);
+      startPlay(stored);
+      const PixelRect tile = engine.screenRect(object(cellName(0, 0)));
+      EXPECT_NEAR(tile.width, tile.height, 0.01f);
+      // The board nearly square too: only its gaps differ across.
+      const PixelRect frame = engine.screenRect(object("Board_Frame"));
+      EXPECT_NEAR(frame.width / frame.height, 1.0f, 0.03f);
     }
   }
 }

@@ -236,16 +236,15 @@ TEST_F(PaintListTest, TextKeepsItsWeightShrinksToFitAndUnreadableTextIsLeftOut) 
       resolve({DrawText{box, {{"tiny", kRed}}, 0.02f, TextAlign::Left, false}}).commands.empty());
 }
 
-TEST_F(PaintListTest, TheFrameFillsTheOutputAndClipsToTheSceneBetweenTheBars) {
+TEST_F(PaintListTest, TheSceneCoversTheWholeOutputInEveryShape) {
   struct Case {
     int width;
     int height;
     IntRect content;
   };
-  // 844x390: 39 pixels a unit, 693.3 wide; 600x800: 337.5 tall.
   const std::vector<Case> cases{{1280, 720, {0, 0, 1280, 720}},
-                                {844, 390, {75, 0, 694, 390}},
-                                {600, 800, {0, 231, 600, 338}},
+                                {844, 390, {0, 0, 844, 390}},
+                                {600, 800, {0, 0, 600, 800}},
                                 {0, 0, {0, 0, 0, 0}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));

@@ -118,16 +118,16 @@ TEST_F(ScriptRunnerTest, DumpsEveryLiveObjectInCreationOrderInWorldValues) {
   ASSERT_TRUE(engine.start("ScriptTest"));
   EXPECT_EQ(run("dump\n"), 0);
   const std::vector<std::string> expected{
-      R"({"name": "Back", "tag": "", "active": true, "pos": [0, 0, 0], "scale": [2, 2, 1]})",
-      R"({"name": "Front", "tag": "", "active": true, "pos": [0, 0, -1], "scale": [1, 1, 1]})",
-      R"({"name": "Hidden", "tag": "", "active": false, "pos": [5, 3, 0], "scale": [1, 1, 1]})",
-      R"({"name": "Plain", "tag": "Info", "active": true, "pos": [-5, 3, 0], "scale": [2, 2, 1], )"
+      R"({"name": "Back", "tag": "", "active": true, "pos": [0, 0, 0], "scale": [2, 2, 1], "screen": [568, 288, 144, 144]})",
+      R"({"name": "Front", "tag": "", "active": true, "pos": [0, 0, -1], "scale": [1, 1, 1], "screen": [604, 324, 72, 72]})",
+      R"({"name": "Hidden", "tag": "", "active": false, "pos": [5, 3, 0], "scale": [1, 1, 1], "screen": [964, 108, 72, 72]})",
+      R"({"name": "Plain", "tag": "Info", "active": true, "pos": [-5, 3, 0], "scale": [2, 2, 1], "screen": [208, 72, 144, 144], )"
       R"("text": "<color=red>Say</color> \"hi\"", "picture": null, "material": "panel"})",
-      R"({"name": "Child", "tag": "", "active": true, "pos": [-3, 3, 0.5], "scale": [1, 0.5, 1], )"
+      R"({"name": "Child", "tag": "", "active": true, "pos": [-3, 3, 0.5], "scale": [1, 0.5, 1], "screen": [388, 126, 72, 36], )"
       R"("picture": "digit_7"})",
-      R"({"name": "Effects", "tag": "", "active": true, "pos": [5, -3, 0], "scale": [1, 1, 1]})",
-      R"({"name": "Quit", "tag": "", "active": true, "pos": [-5, -3, 0], "scale": [1, 1, 1]})",
-      R"({"name": "Keys", "tag": "", "active": true, "pos": [7, 4, 0], "scale": [1, 1, 1]})",
+      R"({"name": "Effects", "tag": "", "active": true, "pos": [5, -3, 0], "scale": [1, 1, 1], "screen": [964, 540, 72, 72]})",
+      R"({"name": "Quit", "tag": "", "active": true, "pos": [-5, -3, 0], "scale": [1, 1, 1], "screen": [244, 540, 72, 72]})",
+      R"({"name": "Keys", "tag": "", "active": true, "pos": [7, 4, 0], "scale": [1, 1, 1], "screen": [1108, 36, 72, 72]})",
   };
   EXPECT_EQ(outLines(), expected);
 }
@@ -136,7 +136,7 @@ TEST_F(ScriptRunnerTest, DumpsOneObjectActiveOrNotOrSaysItIsMissing) {
   ASSERT_TRUE(engine.start("ScriptTest"));
   EXPECT_EQ(run("dump Hidden\ndump Gone\ndump Nope\n"), 0);
   const std::vector<std::string> expected{
-      R"({"name": "Hidden", "tag": "", "active": false, "pos": [5, 3, 0], "scale": [1, 1, 1]})",
+      R"({"name": "Hidden", "tag": "", "active": false, "pos": [5, 3, 0], "scale": [1, 1, 1], "screen": [964, 108, 72, 72]})",
       R"({"name": "Gone", "missing": true})",
       R"({"name": "Nope", "missing": true})",
   };
@@ -148,7 +148,24 @@ TEST_F(ScriptRunnerTest, DumpsOneObjectActiveOrNotOrSaysItIsMissing) {
   EXPECT_EQ(run("dump Hidden\n"), 0);
   EXPECT_EQ(outLines(), std::vector<std::string>{
                             R"({"name": "Hidden", "tag": "", "active": false, "pos": [5, 3, 0], )"
-                            R"("scale": [1, 1, 1], "focus": true})"});
+                            R"("scale": [1, 1, 1], "screen": [964, 108, 72, 72], "focus": true})"});
+}
+
+TEST_F(ScriptRunnerTest, ResizeChangesTheOutputTheDumpMeasuresIn) {
+  ASSERT_TRUE(engine.start("ScriptTest"));
+  // 390x844: 39 pixels a unit, the centre at (195, 422).
+  EXPECT_EQ(run("resize 390x844\ndump Front\nresize 0x0\nresize 1x100000\n"), 0);
+  EXPECT_EQ(outLines(), std::vector<std::string>{
+                            R"({"name": "Front", "tag": "", "active": true, "pos": [0, 0, -1], )"
+                            R"("scale": [1, 1, 1], "screen": [175.5, 402.5, 39, 39]})"});
+  for (const char* wrong : {"resize 390\n", "resize -1x5\n", "resize x\n", "resize 3x4 5\n"}) {
+    SCOPED_TRACE(wrong);
+    out.str("");
+    EXPECT_EQ(run(wrong), 1);
+    EXPECT_EQ(outLines(), std::vector<std::string>{
+                              R"({"error": "line 1: resize needs the output's size in pixels, )"
+                              R"(such as 390x844"})"});
+  }
 }
 
 TEST_F(ScriptRunnerTest, TapsANamedObjectOnlyWhenItIsWhatATapThereWouldHit) {

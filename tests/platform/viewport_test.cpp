@@ -1,4 +1,4 @@
-// The letterbox transform: scene units to pixels and back, and taps in the bars.
+// The output transform: scene units to pixels and back, the safe area, absurd sizes.
 #include "platform/viewport.h"
 
 #include <gtest/gtest.h>
@@ -26,17 +26,32 @@ TEST(ViewportTest, FillsA16By9OutputExactly) {
   EXPECT_FLOAT_EQ(rect.height, 72.0f);
 }
 
-TEST(ViewportTest, PutsBarsBesideAWideOutputAndAboveATallOne) {
-  const Viewport wide(844, 390);
-  EXPECT_FLOAT_EQ(wide.pixelsPerUnit(), 39.0f);
-  EXPECT_NEAR(wide.content().left, (844.0f - 39.0f * kSceneWidth) / 2.0f, 1e-3f);
-  EXPECT_FLOAT_EQ(wide.content().top, 0.0f);
-  const Viewport tall(600, 800);
-  EXPECT_FLOAT_EQ(tall.content().left, 0.0f);
-  EXPECT_NEAR(tall.content().top, (800.0f - 600.0f * 9.0f / 16.0f) / 2.0f, 1e-3f);
+TEST(ViewportTest, ShowsMoreOfTheSceneAcrossTheLongerSideWithNoBars) {
+  struct Case {
+    int width;
+    int height;
+    float pixelsPerUnit;
+    float visibleWidth;
+    float visibleHeight;
+  };
+  const std::vector<Case> cases{{844, 390, 39.0f, 844.0f / 39.0f, 10.0f},
+                                {390, 844, 39.0f, 10.0f, 844.0f / 39.0f},
+                                {1024, 768, 76.8f, 1024.0f / 76.8f, 10.0f},
+                                {0, 0, 0.0f, 0.0f, 0.0f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    const Viewport view(c.width, c.height);
+    EXPECT_FLOAT_EQ(view.pixelsPerUnit(), c.pixelsPerUnit);
+    EXPECT_FLOAT_EQ(view.content().left, 0.0f);
+    EXPECT_FLOAT_EQ(view.content().top, 0.0f);
+    EXPECT_FLOAT_EQ(view.content().width, static_cast<float>(c.width));
+    EXPECT_FLOAT_EQ(view.content().height, static_cast<float>(c.height));
+    EXPECT_NEAR(view.visible().width, c.visibleWidth, 1e-3f);
+    EXPECT_NEAR(view.visible().height, c.visibleHeight, 1e-3f);
+  }
 }
 
-TEST(ViewportTest, TapsInTheBarsHitNothingAndOthersMapBack) {
+TEST(ViewportTest, EveryPixelOfTheOutputMapsBackAndNoneBeyondIt) {
   struct Case {
     int width;
     int height;
@@ -45,13 +60,10 @@ TEST(ViewportTest, TapsInTheBarsHitNothingAndOthersMapBack) {
     bool inside;
   };
   const std::vector<Case> cases{
-      {844, 390, 10.0f, 195.0f, false},                                       // left bar
-      {844, 390, 834.0f, 195.0f, false},                                      // right bar
-      {844, 390, 422.0f, 195.0f, true},    {600, 800, 300.0f, 20.0f, false},  // top bar
-      {600, 800, 300.0f, 790.0f, false},                                      // bottom bar
-      {600, 800, 300.0f, 400.0f, true},    {1280, 720, 0.0f, 0.0f, true},
-      {1280, 720, 1280.0f, 360.0f, false},  // one past the last pixel
-      {0, 0, 0.0f, 0.0f, false},            // a minimised window
+      {844, 390, 10.0f, 195.0f, true},   {844, 390, 834.0f, 195.0f, true},
+      {390, 844, 195.0f, 5.0f, true},    {390, 844, 195.0f, 844.0f, false},
+      {1280, 720, 0.0f, 0.0f, true},     {1280, 720, 1280.0f, 360.0f, false},
+      {1280, 720, -0.5f, 360.0f, false}, {0, 0, 0.0f, 0.0f, false},  // a minimised window
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " at " +
@@ -60,11 +72,22 @@ TEST(ViewportTest, TapsInTheBarsHitNothingAndOthersMapBack) {
     const auto point = view.toScene(c.x, c.y);
     ASSERT_EQ(point.has_value(), c.inside);
     if (!point) continue;
-    EXPECT_TRUE(Scene::insideView(point->x, point->y));
     const PixelPoint back = view.toPixels(point->x, point->y);
     EXPECT_NEAR(back.x, c.x, 1e-3f);
     EXPECT_NEAR(back.y, c.y, 1e-3f);
   }
+}
+
+TEST(ViewportTest, TheSafeAreaKeepsClearOfTheInsetsAndAbsurdInsetsAreBounded) {
+  const Viewport notch(390, 844, {47.0f, 0.0f, 34.0f, 0.0f});
+  const SceneRect safe = notch.safe();
+  const PixelRect pixels = notch.toPixels(safe);
+  EXPECT_NEAR(pixels.top, 47.0f, 1e-3f);
+  EXPECT_NEAR(pixels.top + pixels.height, 844.0f - 34.0f, 1e-3f);
+  EXPECT_NEAR(pixels.left, 0.0f, 1e-3f);
+  const Viewport absurd(390, 844, {1e9f, -5.0f, 1e9f, 0.0f});
+  EXPECT_GE(absurd.safe().height, 0.0f);
+  EXPECT_FLOAT_EQ(absurd.insets().right, 0.0f);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
   const canvas = document.getElementById("game");
   const context = canvas.getContext("2d", { alpha: false });
   const measure = document.createElement("canvas").getContext("2d");
+  const coarsePointer = window.matchMedia("(pointer: coarse)");
   let app = null;
   // No frame before the fonts are here: text measured in a stand-in font would stay so.
   let fontsLoaded = false;
@@ -183,6 +184,7 @@
       if (window.tapgrid) window.tapgrid.canvasResizes += 1;
     }
     if (!app) return;
+    app._tapgrid_touch(coarsePointer.matches ? 1 : 0);
     app._tapgrid_resize(width, height, cssWidth, cssHeight, ...insets);
     wake();
   }
@@ -235,6 +237,7 @@
     if (window.visualViewport) window.visualViewport.addEventListener("resize", fit);
     if (screen.orientation) screen.orientation.addEventListener("change", fit);
     document.addEventListener("fullscreenchange", fit);
+    coarsePointer.addEventListener("change", fit);
   }
 
   // A new pixel ratio (zoom, another screen) need not come with a resize.
