@@ -207,6 +207,14 @@ void gatherRoots(Scene& scene, GameObject& panel, std::size_t firstObject) {
   }
 }
 
+void Arrangement::setNatural(GameObject& panel, Box natural) {
+  for (Panel& entry : panels_) {
+    if (entry.object != &panel) continue;
+    entry.natural = natural;
+    entry.measured = true;
+  }
+}
+
 void Arrangement::follow(GameObject& object, GameObject& panel) {
   for (std::size_t i = 0; i < panels_.size(); ++i) {
     if (panels_[i].object == &panel) followers_.push_back({&object, i});
@@ -367,6 +375,10 @@ bool Arrangement::placeStack(const SceneRect& output, float unitsPerPixel, bool 
     const Panel& panel = panels_[flow[k]];
     const float needed = neededScale(panel, unitsPerPixel);
     float largest = std::max(kLargestScale, needed);
+    if (panel.role == PanelRole::controls && panel.natural.width > 0.0f) {
+      // A narrow column's buttons spread over more of an upright screen's width.
+      largest = std::max(largest, std::min(1.8f, 0.7f * area.width / panel.natural.width));
+    }
     if (panel.role == PanelRole::board) {
       largest = height * kBoardHeightShare / panel.natural.height;
     }

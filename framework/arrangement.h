@@ -49,6 +49,8 @@ class Arrangement : public Component {
   // centred where the host is, as large as that place's width allows it.
   GameObject& addStandIn(const std::string& name, GameObject& host,
                          std::optional<Box> natural = std::nullopt);
+  // A panel that laid itself out again for the output's shape: its new extent.
+  void setNatural(GameObject& panel, Box natural);
   // An object parented elsewhere (so it hides with its parent) but placed with `panel`.
   void follow(GameObject& object, GameObject& panel);
 

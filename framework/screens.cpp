@@ -7,6 +7,7 @@
 #include "framework/scene_button.h"
 #include "platform/game_context.h"
 #include "platform/key_names.h"
+#include "platform/viewport.h"
 
 #include <algorithm>
 #include <utility>
@@ -44,6 +45,91 @@ float rowStep(float natural, float space, std::size_t rows) {
 
 }  // namespace
 
+namespace {
+
+// The rules in one wide panel on a wide output; on an upright one, a narrower panel whose
+// lines wrap in two, so the text stays as large as on the wide one.
+class RulesColumn final : public Component {
+ public:
+  RulesColumn(GameObject& backdrop, std::vector<GameObject*> rules)
+      : backdrop_(&backdrop), rules_(std::move(rules)) {}
+  void start() override { layOut(); }
+  void onViewChanged() override { layOut(); }
+
+ private:
+  static constexpr float kWideWidth = 16.2f;
+  static constexpr float kWideHeight = 6.4f;
+  static constexpr float kNarrowWidth = 9.2f;
+  static constexpr float kNarrowStep = 1.6f;
+
+  void layOut() {
+    const SceneRect shown = context().view().visible();
+    const bool upright = shown.height > shown.width * 1.2f;
+    const std::size_t count = rules_.size();
+    const float step = upright ? kNarrowStep : rowStep(0.88f, 6.16f, count);
+    const float height = upright ? kNarrowStep * static_cast<float>(count) + 0.4f : kWideHeight;
+    const float width = upright ? kNarrowWidth : kWideWidth;
+    backdrop_->setLocalScale({width, height, 1.0f});
+    const float top = upright ? height * 0.5f - 0.2f - step * 0.5f : 2.64f;
+    for (std::size_t i = 0; i < count; ++i) {
+      GameObject& rule = *rules_[i];
+      const float lineBox = upright ? step - 0.1f : std::min(0.82f, step - 0.06f);
+      rule.setLocalPosition({0.0f, top - step * static_cast<float>(i), -0.01f});
+      rule.setLocalScale({width - 1.0f, lineBox, 1.0f});
+      if (auto* label = rule.getComponent<TextLabel>()) {
+        TextStyle style = label->style();
+        // The same line height either way: two lines fit the upright box.
+        const float wideBox = std::min(0.82f, rowStep(0.88f, 6.16f, count) - 0.06f);
+        style.size = upright ? 0.56f * wideBox / lineBox : 0.56f;
+        label->setStyle(style);
+      }
+    }
+    Arrangement& arrangement = arrangementOf(scene());
+    arrangement.setNatural(*backdrop_->parent(), {0.0f, 0.0f, width, height});
+    arrangement.arrange();
+  }
+
+  GameObject* backdrop_;
+  std::vector<GameObject*> rules_;
+};
+
+// A one-line label of a wide output that wraps in two on an upright one, at the same size.
+class WrapsUpright final : public Component {
+ public:
+  WrapsUpright(Box wide, float uprightWidth) : wide_(wide), uprightWidth_(uprightWidth) {}
+  void start() override { layOut(); }
+  void onViewChanged() override { layOut(); }
+
+ private:
+  void layOut() {
+    const SceneRect shown = context().view().visible();
+    const bool upright = shown.height > shown.width * 1.2f;
+    GameObject& label = gameObject();
+    if (size_ == 0.0f) {
+      if (const auto* text = label.getComponent<TextLabel>()) size_ = text->style().size;
+    }
+    const Box box =
+        upright ? Box{wide_.x, wide_.y, uprightWidth_, wide_.height * 2.0f, wide_.z} : wide_;
+    label.setLocalPosition({box.x, box.y, box.z});
+    label.setLocalScale({box.width, box.height, 1.0f});
+    if (auto* text = label.getComponent<TextLabel>()) {
+      TextStyle style = text->style();
+      style.size = upright ? size_ * 0.5f : size_;
+      text->setStyle(style);
+    }
+    if (label.parent() == nullptr) return;
+    Arrangement& arrangement = arrangementOf(scene());
+    arrangement.setNatural(*label.parent(), box);
+    arrangement.arrange();
+  }
+
+  Box wide_;
+  float uprightWidth_;
+  float size_ = 0.0f;
+};
+
+}  // namespace
+
 void buildLandingScreen(Scene& scene, const LandingScreen& screen) {
   constexpr float kFirstTop = 0.1f;
   constexpr float kSpace = 4.7f;  // from the first button's top to just above the view's edge
@@ -58,8 +144,10 @@ void buildLandingScreen(Scene& scene, const LandingScreen& screen) {
   addTitle(scene, screen.title, {0.0f, 1.95f, 12.0f, 1.4f},
            textStyle(0.85f, kInk, TextAlign::Centre, true), screen.titleBehaviour,
            &arrangement.addPanel("Title", PanelRole::title));
-  addLabel(scene, "Label_Tagline", screen.tagline, {0.0f, 0.85f, 14.0f, 0.7f},
-           textStyle(0.6f, kMutedInk), &arrangement.addPanel("Tagline", PanelRole::info));
+  constexpr Box kTagline{0.0f, 0.85f, 14.0f, 0.7f};
+  addLabel(scene, "Label_Tagline", screen.tagline, kTagline, textStyle(0.6f, kMutedInk),
+           &arrangement.addPanel("Tagline", PanelRole::info))
+      .addComponent<WrapsUpright>(kTagline, 8.4f);
   std::vector<const ScreenButton*> buttons;
   if (screen.continueButton) buttons.push_back(&*screen.continueButton);
   for (const ScreenButton& button : screen.buttons) buttons.push_back(&button);
@@ -105,14 +193,17 @@ void buildHowToPlayScreen(Scene& scene, const HowToPlayScreen& screen) {
            textStyle(0.75f, kInk, TextAlign::Centre, true),
            &arrangement.addPanel("Title", PanelRole::title));
   GameObject& rules = arrangement.addPanel("Rules", PanelRole::info, std::nullopt, true);
-  addPanel(scene, "Rules_Panel", {0.0f, 0.0f, 16.2f, 6.4f}, looks::kPanel, &rules);
+  GameObject& backdrop =
+      addPanel(scene, "Rules_Panel", {0.0f, 0.0f, 16.2f, 6.4f}, looks::kPanel, &rules);
   const float step = rowStep(0.88f, 6.16f, screen.rules.size());
+  std::vector<GameObject*> lines;
   for (std::size_t i = 0; i < screen.rules.size(); ++i) {
     const float y = 2.64f - step * static_cast<float>(i);
-    addLabel(scene, "Label_Rule_" + std::to_string(i + 1), screen.rules[i],
-             {0.0f, y, 15.2f, std::min(0.82f, step - 0.06f), -0.01f},
-             textStyle(0.56f, kInk, TextAlign::Left), &rules);
+    lines.push_back(&addLabel(scene, "Label_Rule_" + std::to_string(i + 1), screen.rules[i],
+                              {0.0f, y, 15.2f, std::min(0.82f, step - 0.06f), -0.01f},
+                              textStyle(0.56f, kInk, TextAlign::Left), &rules));
   }
+  backdrop.addComponent<RulesColumn>(backdrop, std::move(lines));
   addScreenButton(scene, screen.back, {0.0f, -4.0f, 4.0f, 1.0f}, screen.looks,
                   &arrangement.addPanel("Back", PanelRole::controls));
   addMenuKeys(scene, screen.looks.focusRing, screen.back.name.c_str());
