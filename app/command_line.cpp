@@ -288,7 +288,7 @@ std::string helpText() {
          "\n"
          "Script commands, one a line (# starts a comment):\n"
          "  tap NAME, tapat X Y, key NAME, wait SECONDS, dump [NAME], scene, settings,\n"
-         "  set KEY VALUE, screenshot FILE.png [WxH]\n"
+         "  set KEY VALUE, resize WxH, screenshot FILE.png [WxH]\n"
          "\n"
          "Exit status: 0 on success, 1 when a script command fails or no window can open\n"
          "(no display), 2 for a bad command line.\n";

@@ -118,7 +118,8 @@ describe("loading", { timeout: 60000 }, () => {
     }));
 
   test("the script's resize gives the page's stage that size", () =>
-    landscape(async (context) => {
+    // A page larger than the stage, so every part of the stage can be touched.
+    withPhone({ width: 900, height: 900 }, async (context) => {
       const page = await openPage(context, session, "?scene=Scene1");
       await run(page, "resize 390x844");
       const play = await object(page, "Button_Play");
@@ -126,6 +127,50 @@ describe("loading", { timeout: 60000 }, () => {
       assert.ok(play.screen[3] >= 48, `Play is ${play.screen[3]} px tall`);
       await touch(page, "Button_Play");
       await waitForSceneChange(page, "Scene1");
+      assert.deepEqual(page.problems, []);
+    }));
+});
+
+describe("phone sizes", { timeout: 120000 }, () => {
+  // Controls and cells as the page shows them, in CSS pixels; the headless tests cover every
+  // scene and size, these a few as Chromium lays the page out.
+  const controls = (objects) => objects.filter((o) => o.active &&
+    /^(Button|Option|Key|Cell)_/.test(o.name) && !/_(KeyHint|Caption|Digit|Queen|Symbol|Number|Progress)$/.test(o.name));
+
+  for (const viewport of [{ width: 390, height: 844 }, { width: 844, height: 390 }]) {
+    test(`at ${viewport.width}x${viewport.height} every control is on the page and large enough`, () =>
+      withPhone(viewport, async (context) => {
+        for (const scene of ["Collection", "SudokuLanding", "SudokuScene", "MS_GamePlay", "TicTacToe"]) {
+          const page = await openPage(context, session, `?scene=${scene}`);
+          for (const o of controls(await run(page, "dump"))) {
+            const [left, top, width, height] = o.screen;
+            const what = `${scene} ${o.name} at ${o.screen.map(Math.round)}`;
+            assert.ok(left >= -0.5 && top >= -0.5 && left + width <= viewport.width + 0.5 &&
+                      top + height <= viewport.height + 0.5, what);
+            const least = o.name.startsWith("Cell_") ? 36 : 48;
+            assert.ok(Math.min(width, height) >= least - 0.5, what);
+          }
+          assert.deepEqual(page.problems, []);
+          await page.close();
+        }
+      }));
+  }
+
+  test("a 20 x 20 N-queens board zooms at the first touch and places at the second", () =>
+    withPhone(PORTRAIT, async (context) => {
+      const first = await openPage(context, session, "?scene=N_Queen");
+      await run(first, "set N_Queen_Level 16");
+      await first.close();
+      const page = await openPage(context, session, "?scene=N_Queen");
+      assert.ok((await object(page, "Cell_12_7")).screen[2] < 40);
+      await touch(page, "Cell_12_7");
+      await waitFor(page, async () => (await object(page, "Button_ZoomOut")).active, "the zoom");
+      assert.equal((await object(page, "Label_Placed")).text, "Total Placed : 0");
+      assert.ok((await object(page, "Cell_12_7")).screen[2] >= 44);
+      await touch(page, "Cell_12_7");
+      await waitFor(page, async () => (await object(page, "Cell_12_7_Queen")).active, "a queen");
+      await touch(page, "Button_ZoomOut");
+      await waitFor(page, async () => !(await object(page, "Button_ZoomOut")).active, "zoomed out");
       assert.deepEqual(page.problems, []);
     }));
 });
