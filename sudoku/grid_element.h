@@ -2,6 +2,7 @@
 // picker when an open cell is tapped.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "framework/manager_lookup.h"
@@ -36,6 +37,8 @@ class GridElement : public ManagedTappable<SudokuManager> {
   void setMyPos(const MyPosTuple& pos) { myPos = pos; }
 
   GameObject* myChild = nullptr;  // shows the digit
+  // The small candidates 1-9 in a 3x3, each shown while the cell holds it as a note.
+  std::array<GameObject*, 9> noteObjects{};
   const MainGrid* mainGrid = nullptr;
 
  private:

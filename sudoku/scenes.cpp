@@ -42,6 +42,9 @@ constexpr float kBoardSpan = 9 * kCell + 6 * kCellGap + 2 * kBoxGap;
 constexpr float kBoxSpan = 3 * kCell + 2 * kCellGap;
 constexpr Vec3 kBoardCentre{3.95f, 0.0f, 0.0f};
 
+// Notes mode on and off, beside the function buttons' own keys.
+constexpr std::string_view kKeyNotes = "n";
+
 constexpr float kSideX = kSideColumnX;
 constexpr float kSideWidth = kSideColumnWidth;
 
@@ -75,6 +78,10 @@ void registerLooks(ScopedLooks& book) {
     book.addPicture(looks::digitPicture(digit), {std::to_string(digit), kInk, std::nullopt, 0.62f});
   }
   book.addPicture(looks::kClearPicture, {"\u232b", kAccent, std::nullopt, 0.7f});
+  for (int digit = 1; digit <= 9; ++digit) {
+    book.addPicture(looks::notePicture(digit),
+                    {std::to_string(digit), kMutedInk, std::nullopt, 1.0f});
+  }
 }
 
 // ---- Play scene ----
@@ -114,6 +121,17 @@ GameObject& addCell(Scene& scene, const MainGrid& grid, GameObject& row, std::si
   auto& element = cell.addComponent<GridElement>();
   element.myChild = &addPicture(scene, name + "_Digit", cell, {0.0f, 0.0f, kCell, kCell, -0.02f});
   element.mainGrid = &grid;
+  // The notes in a 3x3, 1 top left to 9 bottom right, hidden until noted.
+  constexpr float kNoteStep = kCell / 3.0f;
+  for (int digit = 1; digit <= 9; ++digit) {
+    const float noteX = kNoteStep * static_cast<float>((digit - 1) % 3 - 1);
+    const float noteY = -kNoteStep * static_cast<float>((digit - 1) / 3 - 1);
+    GameObject& note =
+        addPicture(scene, name + "_Note_" + std::to_string(digit), cell,
+                   {noteX, noteY, kNoteStep, kNoteStep, -0.02f}, looks::notePicture(digit));
+    note.setActive(false);
+    element.noteObjects[static_cast<std::size_t>(digit - 1)] = &note;
+  }
   return cell;
 }
 
@@ -233,6 +251,8 @@ SideColumn sideColumn() {
       functionButton("Button_Next", "Next", ButtonType::next),
       functionButton("Button_Reset", "Reset", ButtonType::reset),
       functionButton("Button_Home", "Home", ButtonType::home),
+      {"Button_Notes", SudokuNotesButton::kCaptionOff, false,
+       behaviour<SudokuNotesButton>(accent().quiet, accent().filled)},
   };
   column.buttonColumns = 3;
   column.successCaption = "Solved! Well done.";
@@ -284,7 +304,11 @@ void buildPlay(Scene& scene) {
   controller.messageView = column.messageView;
   controller.selectionMark = &addSelectionMark(scene);
   controller.optionPlane = &addPicker(scene, accent());
-  manager.addComponent<KeyShortcuts>().undoRedoKeys(*column.buttons[1], *column.buttons[2]);
+  GameObject& notes = *column.buttons.back();
+  notes.getComponent<SudokuNotesButton>()->pickerTitle = scene.find("Picker_Title");
+  auto& keys = manager.addComponent<KeyShortcuts>();
+  keys.undoRedoKeys(*column.buttons[1], *column.buttons[2]);
+  keys.onKeyTap(kKeyNotes, notes);
   addCursorKeys(addPlayKeys(scene, accent().focusRing), controller);
 }
 
@@ -330,7 +354,7 @@ void buildLanding(Scene& scene) {
   buildLandingScreen(scene, screen);
 }
 
-constexpr std::array<const char*, 9> kRules{{
+constexpr std::array<const char*, 10> kRules{{
     "Fill every empty cell with a digit from 1 to 9.",
     "Each row, column and 3\u00d73 box holds every digit once.",
     "Tap an empty cell, then pick a digit, or \u232b to clear it.",
@@ -340,6 +364,7 @@ constexpr std::array<const char*, 9> kRules{{
     "Undo takes back an entry, Redo puts it back; hints stay.",
     "Keyboard: 1\u20139 pick a digit, Backspace clears, Esc closes.",
     "u or Ctrl+Z undoes, Ctrl+Y redoes.",
+    "Notes (n) pencils small candidates; an entered digit clears them.",
 }};
 
 void buildHowToPlay(Scene& scene) {
@@ -354,6 +379,10 @@ void buildHowToPlay(Scene& scene) {
 
 std::string looks::digitPicture(int digit) {
   return "sudoku_digit_" + std::to_string(digit);
+}
+
+std::string looks::notePicture(int digit) {
+  return "sudoku_note_" + std::to_string(digit);
 }
 
 GameModule gameModule() {

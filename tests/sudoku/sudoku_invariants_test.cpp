@@ -35,7 +35,14 @@ TEST_F(SudokuInvariantsTest, HoldThroughEntriesClearsHintsUndoRedoAndResets) {
   }
   tapAndWait("Button_Reset");
   EXPECT_TRUE(check().empty());
+  tapAndWait("Button_Notes");
+  enter(0, 0, "4");
   enter(0, 0, "7");
+  EXPECT_TRUE(check().empty());
+  tapAndWait("Button_Notes");
+  enter(0, 0, "7");
+  EXPECT_TRUE(check().empty());
+  tapAndWait("Button_Undo");
   EXPECT_TRUE(check().empty());
 }
 
@@ -97,7 +104,17 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](auto& t) {
                                   t.grid().updateSpecificGridElement({0, 0}, 5);
                                 },
-                                "the move count 0 is below 1 (digits entered)"}),
+                                "the move count 0 is below 1 (digits entered)"},
+                      Tampering{"NoteShownThatTheBoardLacks",
+                                [](auto& t) { t.object("Cell_0_0_Note_4").setActive(true); },
+                                "cell [0, 0] shows the note 4"},
+                      Tampering{"NotesOnAGiven",
+                                [](auto& t) {
+                                  SudokuBoard board = t.grid().board();
+                                  board.notes[0][3] = noteBit(2);
+                                  t.grid().show(board);
+                                },
+                                "cell [0, 3] holds notes and a digit or a lock"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
