@@ -72,9 +72,10 @@ void MainGrid::showDigitStyles() {
 
 void MainGrid::showNotes(std::size_t row, std::size_t column, const CellParts& parts) {
   const CellNotes notes = board_.notes[row][column];
-  if (notes == notesShown_[row][column]) return;
+  if (notes == notesShown_[row][column] || parts.cell == nullptr) return;
+  const std::array<GameObject*, 9>& objects = parts.cell->madeNoteObjects();
   for (std::int32_t digit = 1; digit <= 9; ++digit) {
-    GameObject* note = parts.notes[static_cast<std::size_t>(digit - 1)];
+    GameObject* note = objects[static_cast<std::size_t>(digit - 1)];
     if (note != nullptr) note->setActive((notes & noteBit(digit)) != 0);
   }
   notesShown_[row][column] = notes;
@@ -86,12 +87,10 @@ const std::vector<MainGrid::CellParts>& MainGrid::cellParts() {
   for (std::size_t r = 0; r < kGridSize; ++r) {
     const SubGrid* row = rowAt(static_cast<std::int32_t>(r));
     for (std::size_t c = 0; c < kGridSize && row != nullptr; ++c) {
-      const GridElement* cell = row->cellAt(static_cast<std::int32_t>(c));
+      GridElement* cell = row->cellAt(static_cast<std::int32_t>(c));
       if (cell == nullptr) continue;
-      CellParts& parts = parts_[r * kGridSize + c];
-      parts.digit = componentOf<PictureSlot>(cell->myChild);
-      parts.fill = cell->gameObject().getComponent<MaterialSlot>();
-      parts.notes = cell->noteObjects;
+      parts_[r * kGridSize + c] = {cell, componentOf<PictureSlot>(cell->myChild),
+                                   cell->gameObject().getComponent<MaterialSlot>()};
     }
   }
   return parts_;

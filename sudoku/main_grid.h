@@ -44,9 +44,9 @@ class MainGrid : public Component {
  private:
   // What marking a cell touches, found once rather than on every entry.
   struct CellParts {
+    GridElement* cell = nullptr;
     PictureSlot* digit = nullptr;
     MaterialSlot* fill = nullptr;
-    std::array<GameObject*, 9> notes{};
   };
   SubGrid* rowAt(std::int32_t row) const;
   void setUpCell(const MyPosTuple& tuple) const;

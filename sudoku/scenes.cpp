@@ -122,16 +122,18 @@ GameObject& addCell(Scene& scene, const MainGrid& grid, GameObject& row, std::si
   element.myChild = &addPicture(scene, name + "_Digit", cell, {0.0f, 0.0f, kCell, kCell, -0.02f});
   element.mainGrid = &grid;
   // The notes in a 3x3, 1 top left to 9 bottom right, hidden until noted.
-  constexpr float kNoteStep = kCell / 3.0f;
-  for (int digit = 1; digit <= 9; ++digit) {
-    const float noteX = kNoteStep * static_cast<float>((digit - 1) % 3 - 1);
-    const float noteY = -kNoteStep * static_cast<float>((digit - 1) / 3 - 1);
-    GameObject& note =
-        addPicture(scene, name + "_Note_" + std::to_string(digit), cell,
-                   {noteX, noteY, kNoteStep, kNoteStep, -0.02f}, looks::notePicture(digit));
-    note.setActive(false);
-    element.noteObjects[static_cast<std::size_t>(digit - 1)] = &note;
-  }
+  element.addNotes = [&scene, name](GridElement& noted) {
+    constexpr float kNoteStep = kCell / 3.0f;
+    for (int digit = 1; digit <= 9; ++digit) {
+      const float x = kNoteStep * static_cast<float>((digit - 1) % 3 - 1);
+      const float y = -kNoteStep * static_cast<float>((digit - 1) / 3 - 1);
+      GameObject& note =
+          addPicture(scene, name + "_Note_" + std::to_string(digit), noted.gameObject(),
+                     {x, y, kNoteStep, kNoteStep, -0.02f}, looks::notePicture(digit));
+      note.setActive(false);
+      noted.noteObjects[static_cast<std::size_t>(digit - 1)] = &note;
+    }
+  };
   return cell;
 }
 

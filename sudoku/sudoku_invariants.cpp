@@ -72,7 +72,7 @@ void checkNotes(const SudokuBoard& board, const GridElement& cell, std::size_t r
   for (std::int32_t digit = 1; digit <= 9; ++digit) {
     const GameObject* note = cell.noteObjects[static_cast<std::size_t>(digit - 1)];
     const bool noted = (notes & noteBit(digit)) != 0;
-    if (note != nullptr && note->activeSelf() != noted) {
+    if ((note != nullptr && note->activeSelf()) != noted) {
       broken.push_back(joined({"cell ", cellName(r, c), noted ? " hides" : " shows", " the note ",
                                std::to_string(digit)}));
     }

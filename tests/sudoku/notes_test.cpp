@@ -21,8 +21,9 @@ class SudokuNotesTest : public testing::SudokuTest {
   std::string notesShown(int row, int column) const {
     std::string digits;
     for (int digit = 1; digit <= 9; ++digit) {
-      const std::string name = cellName(row, column) + "_Note_" + std::to_string(digit);
-      if (shown(name)) digits += std::to_string(digit);
+      const GameObject* note =
+          engine.scene()->find(cellName(row, column) + "_Note_" + std::to_string(digit));
+      if (note != nullptr && note->activeInHierarchy()) digits += std::to_string(digit);
     }
     return digits;
   }

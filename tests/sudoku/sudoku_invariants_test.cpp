@@ -17,6 +17,7 @@ class SudokuInvariantsTest : public testing::SudokuTest {
   using SudokuTest::enter;
   using SudokuTest::manager;
   using SudokuTest::object;
+  using SudokuTest::tapAndWait;
   std::vector<std::string> check() const { return checkInvariants(*engine.scene()); }
   MainGrid& grid() const { return *object("Board").getComponent<MainGrid>(); }
 };
@@ -106,7 +107,11 @@ INSTANTIATE_TEST_SUITE_P(
                                 },
                                 "the move count 0 is below 1 (digits entered)"},
                       Tampering{"NoteShownThatTheBoardLacks",
-                                [](auto& t) { t.object("Cell_0_0_Note_4").setActive(true); },
+                                [](auto& t) {
+                                  t.tapAndWait("Button_Notes");
+                                  t.enter(0, 0, "5");
+                                  t.object("Cell_0_0_Note_4").setActive(true);
+                                },
                                 "cell [0, 0] shows the note 4"},
                       Tampering{"NotesOnAGiven",
                                 [](auto& t) {
