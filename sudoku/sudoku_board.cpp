@@ -55,6 +55,7 @@ bool isEntry(std::string_view tail) {
 
 // " RC:DIGITS" for every cell with notes, in reading order.
 void encodeNotes(const Notes& notes, std::string& text) {
+  if (notes == Notes{}) return;  // most boards: their text as before notes
   for (std::size_t k = 0; k < kCells; ++k) {
     const CellNotes cell = notes[k / kGridSize][k % kGridSize];
     if (cell == 0) continue;
