@@ -61,7 +61,8 @@ SumLabels::Label SumLabels::add(Scene& scene, GameObject& board, const std::stri
   GameObject& number = scene.createObject(name, &board);
   number.setLocalPosition({numberX, y, kDepth});
   number.setLocalScale({unscaled(numberWidth, scale.x), unscaled(kSumRowHeight, scale.y), 1.0f});
-  number.addComponent<TextLabel>("", textStyle(kTextShare, looks_.incomplete, TextAlign::Right));
+  auto& text = number.addComponent<TextLabel>(
+      "", textStyle(kTextShare, looks_.incomplete, TextAlign::Right));
 
   // In the number's own space: one unit is its width and its height.
   GameObject& mark = scene.createObject(name + "_Mark", &number);
@@ -71,7 +72,7 @@ SumLabels::Label SumLabels::add(Scene& scene, GameObject& board, const std::stri
   mark.addComponent<TextLabel>("\u2713",
                                textStyle(kMarkShare, looks_.magic, TextAlign::Left, true));
   mark.setActive(false);
-  return {&number, &mark};
+  return {&number, &text, &mark};
 }
 
 void SumLabels::show(const LineSums& sums) const {
@@ -83,23 +84,19 @@ void SumLabels::show(const LineSums& sums) const {
   for (std::size_t d = 0; d < diagonals_.size(); ++d) show(diagonals_[d], sums.diagonals[d]);
 }
 
+// Every move rewrites every line, so only what changed is set.
 void SumLabels::show(const Label& label, const LineSum& line) const {
-  auto* text = label.number->getComponent<TextLabel>();
-  TextStyle style = text->style();
-  switch (line.state) {
-    case LineState::incomplete:
-      style.color = looks_.incomplete;
-      break;
-    case LineState::magic:
-      style.color = looks_.magic;
-      break;
-    case LineState::missed:
-      style.color = looks_.missed;
-      break;
+  TextStyle style = label.text->style();
+  const Rgb ink = line.state == LineState::magic    ? looks_.magic
+                  : line.state == LineState::missed ? looks_.missed
+                                                    : looks_.incomplete;
+  const bool bold = line.state != LineState::incomplete;
+  if (style.color != ink || style.bold != bold) {
+    style.color = ink;
+    style.bold = bold;
+    label.text->setStyle(style);
   }
-  style.bold = line.state != LineState::incomplete;
-  text->setStyle(style);
-  text->setText(sumText(line));
+  label.text->setText(sumText(line));
   label.mark->setActive(line.state == LineState::magic);
 }
 

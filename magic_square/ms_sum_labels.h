@@ -12,6 +12,7 @@
 #include "magic_square/ms_line_sums.h"
 #include "platform/color_text.h"
 #include "platform/scene.h"
+#include "platform/visuals.h"
 
 namespace tapgrid::magic_square {
 
@@ -45,6 +46,7 @@ class SumLabels {
  private:
   struct Label {
     GameObject* number;  // the sum, right-aligned against its mark
+    TextLabel* text;     // on `number`
     GameObject* mark;    // the tick of a magic line, a child of the number
   };
   Label add(Scene& scene, GameObject& board, const std::string& name, const SumPlacement& where,
