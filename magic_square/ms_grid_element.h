@@ -34,8 +34,8 @@ class MS_GridElement : public ManagedTappable<MS_Manager> {
   void setGameManager(GameObject* temp) { gameManager = temp; }
   // Untouchable once the board holds a hint here.
   bool getIsTouchable() const;
-  // The keypad's entry shown dimmed over the cell's number until it is confirmed; nothing
-  // hides the preview again.
+  // The keypad's entry shown dimmed over the cell's number until it is confirmed; an empty
+  // entry hides the preview.
   void showPreview(std::string_view typed);
 
   MS_MainGrid* mainGrid = nullptr;  // the board this cell shows

@@ -93,7 +93,7 @@ void MS_MainGrid::placeSums(int boardSize) {
   if (scale.x == 0.0f || scale.y == 0.0f) return;
   const Box extent = boardExtent(MS_Constants::bounds, boardSize, MS_Constants::gridSpace);
   const Box framed{extent.x, extent.y, extent.width + 2 * kFramePad / scale.x,
-                   extent.height + 2 * kFramePad / scale.y};
+                   extent.height + 2 * kFramePad / scale.y, kBoardDepth};
   sums_.build(
       scene(), gameObject(),
       {gridGeometry(boardSize, MS_Constants::bounds, MS_Constants::gridSpace), framed, scale},

@@ -13,7 +13,6 @@ constexpr float kMarkOffset = 0.18f;
 constexpr float kMarkWidth = 0.36f;
 constexpr float kTextShare = 0.68f;  // of kSumRowHeight
 constexpr float kMarkShare = 0.62f;
-constexpr float kDepth = 20.0f;  // the cells' depth in the board's space
 
 float unscaled(float value, float by) {
   return by == 0.0f ? 0.0f : value / by;
@@ -59,7 +58,7 @@ SumLabels::Label SumLabels::add(Scene& scene, GameObject& board, const std::stri
   const float numberWidth = width * 0.5f + kMarkOffset;
   const float numberX = x + unscaled(numberWidth * 0.5f - width * 0.5f, scale.x);
   GameObject& number = scene.createObject(name, &board);
-  number.setLocalPosition({numberX, y, kDepth});
+  number.setLocalPosition({numberX, y, where.frame.z});
   number.setLocalScale({unscaled(numberWidth, scale.x), unscaled(kSumRowHeight, scale.y), 1.0f});
   auto& text = number.addComponent<TextLabel>(
       "", textStyle(kTextShare, looks_.incomplete, TextAlign::Right));

@@ -33,7 +33,7 @@ inline constexpr float kSumRowHeight = 0.6f;
 // the board's world scale, which turns scene units into that space.
 struct SumPlacement {
   GridGeometry cells;
-  Box frame;  // centre and size
+  Box frame;  // centre and size; its depth is the cells' and the labels'
   Vec3 boardScale;
 };
 
