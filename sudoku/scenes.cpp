@@ -42,9 +42,6 @@ constexpr float kBoardSpan = 9 * kCell + 6 * kCellGap + 2 * kBoxGap;
 constexpr float kBoxSpan = 3 * kCell + 2 * kCellGap;
 constexpr Vec3 kBoardCentre{3.95f, 0.0f, 0.0f};
 
-// Notes mode on and off, beside the function buttons' own keys.
-constexpr std::string_view kKeyNotes = "n";
-
 constexpr float kSideX = kSideColumnX;
 constexpr float kSideWidth = kSideColumnWidth;
 
@@ -310,7 +307,6 @@ void buildPlay(Scene& scene) {
   notes.getComponent<SudokuNotesButton>()->pickerTitle = scene.find("Picker_Title");
   auto& keys = manager.addComponent<KeyShortcuts>();
   keys.undoRedoKeys(*column.buttons[1], *column.buttons[2]);
-  keys.onKeyTap(kKeyNotes, notes);
   addCursorKeys(addPlayKeys(scene, accent().focusRing), controller);
 }
 
