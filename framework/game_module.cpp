@@ -1,8 +1,11 @@
 // Registering a game module with the engine.
 #include "framework/game_module.h"
 
+#include <algorithm>
+
 #include "framework/scene_kit.h"
 #include "platform/engine.h"
+#include "platform/visuals.h"
 
 namespace tapgrid {
 
@@ -45,6 +48,44 @@ std::string camelCaseId(std::string_view gameId) {
     upper = false;
   }
   return name;
+}
+
+GameObject& addBoardPicture(Scene& scene, BoardPicture picture, std::string name, Box box,
+                            GameObject* parent) {
+  const Box square{box.x, box.y, box.width, box.width, box.z};
+  GameObject* frame = nullptr;
+  if (parent != nullptr) {
+    frame = &addChild(scene, std::move(name), *parent, square);
+  } else {
+    frame = &scene.createObject(std::move(name));
+    frame->setLocalPosition({square.x, square.y, square.z});
+    frame->setLocalScale({square.width, square.height, 1.0f});
+  }
+  if (picture != nullptr) picture(scene, *frame);
+  return *frame;
+}
+
+std::vector<GameObject*> addPictureCells(
+    Scene& scene, GameObject& frame, const PictureGrid& grid, const std::string& frameMaterial,
+    const std::function<std::string(std::size_t index)>& cellMaterial) {
+  // The grid is measured in the landing's units; corners are drawn in scene units.
+  const float size = grid.size();
+  const float toScene = frame.worldScale().x / size;
+  frame.addComponent<MaterialSlot>(frameMaterial, grid.frameCorner * toScene);
+  const auto side = static_cast<std::size_t>(std::max(grid.side, 0));
+  const float middle = static_cast<float>(grid.side - 1) * 0.5f;
+  std::vector<GameObject*> cells;
+  cells.reserve(side * side);
+  for (std::size_t i = 0; i < side * side; ++i) {
+    GameObject& cell = scene.createObject(frame.name() + "_" + std::to_string(i), &frame);
+    const float column = static_cast<float>(i % side) - middle;
+    const float row = static_cast<float>(i / side) - middle;
+    cell.setLocalPosition({grid.step * column / size, -grid.step * row / size, -0.01f});
+    cell.setLocalScale({grid.tile / size, grid.tile / size, 1.0f});
+    cell.addComponent<MaterialSlot>(cellMaterial(i), grid.tileCorner * toScene);
+    cells.push_back(&cell);
+  }
+  return cells;
 }
 
 bool isBuilt(const GameModule& module) {
