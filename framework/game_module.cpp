@@ -65,9 +65,9 @@ GameObject& addBoardPicture(Scene& scene, BoardPicture picture, std::string name
   return *frame;
 }
 
-std::vector<GameObject*> addPictureCells(
-    Scene& scene, GameObject& frame, const PictureGrid& grid, const std::string& frameMaterial,
-    const std::function<std::string(std::size_t index)>& cellMaterial) {
+std::vector<GameObject*> addPictureCells(Scene& scene, GameObject& frame, const PictureGrid& grid,
+                                         const char* frameMaterial,
+                                         const char* (*cellMaterial)(std::size_t index)) {
   // The grid is measured in the landing's units; corners are drawn in scene units.
   const float size = grid.size();
   const float toScene = frame.worldScale().x / size;
@@ -77,7 +77,10 @@ std::vector<GameObject*> addPictureCells(
   std::vector<GameObject*> cells;
   cells.reserve(side * side);
   for (std::size_t i = 0; i < side * side; ++i) {
-    GameObject& cell = scene.createObject(frame.name() + "_" + std::to_string(i), &frame);
+    std::string name = frame.name();
+    name += '_';
+    name += std::to_string(i);
+    GameObject& cell = scene.createObject(std::move(name), &frame);
     const float column = static_cast<float>(i % side) - middle;
     const float row = static_cast<float>(i / side) - middle;
     cell.setLocalPosition({grid.step * column / size, -grid.step * row / size, -0.01f});

@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,9 +65,9 @@ GameObject& addBoardPicture(Scene& scene, BoardPicture picture, std::string name
                             GameObject* parent = nullptr);
 // The frame's shape and one square a cell in reading order, "<frame>_<index>", each in the
 // material `cellMaterial` gives it; returns the squares, for the game's marks.
-std::vector<GameObject*> addPictureCells(
-    Scene& scene, GameObject& frame, const PictureGrid& grid, const std::string& frameMaterial,
-    const std::function<std::string(std::size_t index)>& cellMaterial);
+std::vector<GameObject*> addPictureCells(Scene& scene, GameObject& frame, const PictureGrid& grid,
+                                         const char* frameMaterial,
+                                         const char* (*cellMaterial)(std::size_t index));
 
 // Where a game keeps its progress, so the collection can show it without opening the game.
 // Reading never writes.

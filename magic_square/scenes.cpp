@@ -270,7 +270,7 @@ void drawBoardPicture(Scene& scene, GameObject& frame) {
   static constexpr std::array<int, 9> kNumbers{2, 7, 6, 9, 5, 1, 4, 3, 8};
   const std::vector<GameObject*> cells =
       addPictureCells(scene, frame, {}, looks::kBoardFrameMaterial,
-                      [](std::size_t) { return std::string(looks::kCellMaterial); });
+                      [](std::size_t) { return looks::kCellMaterial; });
   for (std::size_t i = 0; i < cells.size(); ++i) {
     cells[i]->addComponent<TextLabel>(std::to_string(kNumbers[i]),
                                       textStyle(0.62f, kWhite, TextAlign::Centre, true));

@@ -156,7 +156,7 @@ void drawBoardPicture(Scene& scene, GameObject& frame) {
   static constexpr std::array<const char*, 9> kMarks{"X", "O", "", "", "X", "O", "", "", "X"};
   const std::vector<GameObject*> cells =
       addPictureCells(scene, frame, kPictureGrid, looks::kBoardFrameMaterial,
-                      [](std::size_t) { return std::string(looks::kCellMaterial); });
+                      [](std::size_t) { return looks::kCellMaterial; });
   for (std::size_t i = 0; i < cells.size(); ++i) {
     const std::string mark = kMarks[i];
     if (mark.empty()) continue;
