@@ -73,9 +73,11 @@ void addCard(Scene& scene, const GameModule& game, Box box) {
                     {0.0f, top - 0.3f - size * 0.5f, size, 0.0f, -0.01f}, &card);
   }
   const GameContext& context = scene.context();
-  addCardText(scene, prefix + "_Progress",
-              progressText(game, context.settings(), context.savedGames()), card,
-              {0.0f, -0.68f, box.width - 0.2f, 0.5f, -0.01f}, 0.3f, looks.quiet.caption, true);
+  std::string progress = progressText(game, context.settings(), context.savedGames());
+  if (!progress.empty()) {
+    addCardText(scene, prefix + "_Progress", std::move(progress), card,
+                {0.0f, -0.68f, box.width - 0.2f, 0.5f, -0.01f}, 0.33f, looks.quiet.caption, true);
+  }
   const float taglineTop = -1.05f;
   const float taglineBottom = -top + 0.3f;
   addCardText(scene, prefix + "_Tagline", game.tagline, card,
