@@ -70,7 +70,7 @@ void addCard(Scene& scene, const GameModule& game, Box box) {
     // From just under the card's top edge to just above the title.
     const float size = std::min(box.width - 0.5f, top - 0.3f - kTitleLine);
     addBoardPicture(scene, game.boardPicture, prefix + "_Picture",
-                    {0.0f, top - 0.3f - size * 0.5f, size, 0.0f, -0.01f}, &card);
+                    {0.0f, top - 0.3f - size * 0.5f, -0.01f}, size, &card);
   }
   const GameContext& context = scene.context();
   std::string progress = progressText(game, context.settings(), context.savedGames());

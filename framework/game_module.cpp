@@ -50,16 +50,15 @@ std::string camelCaseId(std::string_view gameId) {
   return name;
 }
 
-GameObject& addBoardPicture(Scene& scene, BoardPicture picture, std::string name, Box box,
-                            GameObject* parent) {
-  const Box square{box.x, box.y, box.width, box.width, box.z};
+GameObject& addBoardPicture(Scene& scene, BoardPicture picture, std::string name, Vec3 centre,
+                            float size, GameObject* parent) {
   GameObject* frame = nullptr;
   if (parent != nullptr) {
-    frame = &addChild(scene, std::move(name), *parent, square);
+    frame = &addChild(scene, std::move(name), *parent, {centre.x, centre.y, size, size, centre.z});
   } else {
     frame = &scene.createObject(std::move(name));
-    frame->setLocalPosition({square.x, square.y, square.z});
-    frame->setLocalScale({square.width, square.height, 1.0f});
+    frame->setLocalPosition(centre);
+    frame->setLocalScale({size, size, 1.0f});
   }
   if (picture != nullptr) picture(scene, *frame);
   return *frame;

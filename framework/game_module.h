@@ -12,6 +12,7 @@
 #include "platform/color_text.h"
 #include "platform/looks.h"
 #include "platform/scene.h"
+#include "platform/vec3.h"
 
 namespace tapgrid {
 
@@ -59,10 +60,10 @@ struct PictureGrid {
   float size() const { return static_cast<float>(side) * step + margin; }
 };
 
-// "<name>", a square `box.width` across at (box.x, box.y, box.z) in the parent's space (or
-// the scene's), with `picture` drawn on it; sizes are scene units whatever the parent's scale.
-GameObject& addBoardPicture(Scene& scene, BoardPicture picture, std::string name, Box box,
-                            GameObject* parent = nullptr);
+// "<name>", a square `size` across centred at `centre` in the parent's space (or the
+// scene's), with `picture` drawn on it; both in scene units, whatever the parent's scale.
+GameObject& addBoardPicture(Scene& scene, BoardPicture picture, std::string name, Vec3 centre,
+                            float size, GameObject* parent = nullptr);
 // The frame's shape and one square a cell in reading order, "<frame>_<index>", each in the
 // material `cellMaterial` gives it; returns the squares, for the game's marks.
 std::vector<GameObject*> addPictureCells(Scene& scene, GameObject& frame, const PictureGrid& grid,

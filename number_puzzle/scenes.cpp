@@ -137,8 +137,7 @@ void drawBoardPicture(Scene& scene, GameObject& frame) {
 }
 
 void addEmblem(Scene& scene, float centreY) {
-  addBoardPicture(scene, drawBoardPicture, "Emblem",
-                  {0.0f, centreY, PictureGrid{}.size(), 0.0f, 0.1f});
+  addBoardPicture(scene, drawBoardPicture, "Emblem", {0.0f, centreY, 0.1f}, PictureGrid{}.size());
 }
 
 void buildLanding(Scene& scene) {

@@ -169,8 +169,7 @@ void drawBoardPicture(Scene& scene, GameObject& frame) {
 }
 
 void addEmblem(Scene& scene, float centreY) {
-  addBoardPicture(scene, drawBoardPicture, "Emblem",
-                  {0.0f, centreY, kPictureGrid.size(), 0.0f, 0.1f});
+  addBoardPicture(scene, drawBoardPicture, "Emblem", {0.0f, centreY, 0.1f}, kPictureGrid.size());
 }
 
 GameObject& addMenuPanel(Scene& scene, const std::string& name, const std::string& heading) {
