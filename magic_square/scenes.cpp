@@ -39,6 +39,12 @@ constexpr float kSideWidth = kSideColumnWidth;
 constexpr BoardArea kBoardArea{{3.95f, 0.0f, 0.0f}, 9.2f};
 constexpr float kCellCorner = 0.12f;
 constexpr float kNumberSize = 0.5f;
+// The typed number's inset inside the selection ring, and its dimmed ink.
+constexpr float kPreviewShare = 0.78f;
+constexpr Rgb kPreviewInk{0xb8, 0xa5, 0xdb};
+// The running sums: a full line reaching the target in the accent, a full line missing it
+// in a warning red, the others muted.
+constexpr Rgb kMissedInk{0xb9, 0x1c, 0x1c};
 
 // The message slot at the bottom of the side column; errors show over the result, nearer.
 constexpr Vec3 kErrorCentre{kSideX, -3.95f, -1.0f};
@@ -65,6 +71,7 @@ void registerLooks(ScopedLooks& book) {
   book.addMaterial(looks::kCellMaterial, {kAccent, kAccent, 0.0f});
   book.addMaterial(looks::kHintCellMaterial, {hint, hint, 0.0f});
   book.addMaterial(looks::kSelectedCellMaterial, {{0x8d, 0x62, 0xc8}, {0xff, 0xc8, 0x45}, 0.09f});
+  book.addMaterial(looks::kPreviewMaterial, {frame, frame, 0.0f});
   book.addMaterial(looks::kBoardFrameMaterial, {frame, frame, 0.0f});
   book.addMaterial(looks::kInputMaterial, {{0xf7, 0xf4, 0xfb}, kAccent, 0.04f});
   book.addMaterial(looks::kErrorMaterial, {{0xff, 0xf4, 0xd9}, {0xe0, 0xa1, 0x00}, 0.05f});
@@ -84,6 +91,15 @@ void fillCell(GameObject& cell) {
   number.setLocalPosition({0.0f, 0.0f, -0.02f});
   number.addComponent<TextLabel>("", textStyle(kNumberSize, kWhite, TextAlign::Centre, true));
   element.myChild = &number;
+  // The typed number, dimmed on a dark inset, over the cell's own number until confirmed.
+  GameObject& preview = cell.scene().createObject("Preview", &cell);
+  preview.setLocalPosition({0.0f, 0.0f, -0.04f});
+  preview.setLocalScale({kPreviewShare, kPreviewShare, 1.0f});
+  preview.addComponent<MaterialSlot>(looks::kPreviewMaterial, kCellCorner);
+  preview.addComponent<TextLabel>(
+      "", textStyle(kNumberSize / kPreviewShare, kPreviewInk, TextAlign::Centre));
+  preview.setActive(false);
+  element.preview = &preview;
 }
 
 GameObject& addBoard(Scene& scene) {
@@ -91,6 +107,7 @@ GameObject& addBoard(Scene& scene) {
   auto& grid = board.addComponent<MS_MainGrid>();
   grid.gridElement = fillCell;
   grid.area = kBoardArea;
+  grid.sumLooks = SumLooks{kAccent, kMissedInk, kMutedInk};
   grid.frame = &addPanel(scene, "Board_Frame", {0.0f, 0.0f, 1.0f, 1.0f}, looks::kBoardFrameMaterial,
                          &board, 0.22f);
   return board;
