@@ -282,21 +282,20 @@ void buildPlay(Scene& scene) {
 
 // ---- Landing and how-to-play scenes ----
 
-// The order-3 square above the title, in the board's looks.
-void addEmblem(Scene& scene, float centreY) {
-  constexpr std::array<int, 9> kNumbers{2, 7, 6, 9, 5, 1, 4, 3, 8};
-  constexpr float kTile = 0.5f;
-  constexpr float kStep = 0.56f;
-  addPanel(scene, "Emblem", {0.0f, centreY, 3 * kStep + 0.1f, 3 * kStep + 0.1f, 0.1f},
-           looks::kBoardFrameMaterial, nullptr, 0.12f);
-  for (std::size_t i = 0; i < kNumbers.size(); ++i) {
-    const float x = kStep * static_cast<float>(static_cast<int>(i % 3) - 1);
-    const float y = centreY - kStep * static_cast<float>(static_cast<int>(i / 3) - 1);
-    const std::string name = "Emblem_" + std::to_string(i);
-    addPanel(scene, name, {x, y, kTile, kTile}, looks::kCellMaterial, nullptr, 0.06f);
-    addLabel(scene, name + "_Number", std::to_string(kNumbers[i]), {x, y, kTile, kTile, -0.01f},
-             textStyle(0.62f, kWhite, TextAlign::Centre, true));
+// The order-3 square in the board's looks: the landing's emblem and the collection's entry.
+void drawBoardPicture(Scene& scene, GameObject& frame) {
+  static constexpr std::array<int, 9> kNumbers{2, 7, 6, 9, 5, 1, 4, 3, 8};
+  const std::vector<GameObject*> cells =
+      addPictureCells(scene, frame, {}, looks::kBoardFrameMaterial,
+                      [](std::size_t) { return looks::kCellMaterial; });
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    cells[i]->addComponent<TextLabel>(std::to_string(kNumbers[i]),
+                                      textStyle(0.62f, kWhite, TextAlign::Centre, true));
   }
+}
+
+void addEmblem(Scene& scene, float centreY) {
+  addBoardPicture(scene, drawBoardPicture, "Emblem", {0.0f, centreY, 0.1f}, PictureGrid{}.size());
 }
 
 std::string titleText() {
@@ -374,6 +373,9 @@ GameModule gameModule() {
   module.landingScene = kLandingScene;
   module.scenes = {
       {kLandingScene, buildLanding}, {kHowToPlayScene, buildHowToPlay}, {kPlayScene, buildPlay}};
+  module.boardPicture = drawBoardPicture;
+  module.progress = {MS_Constants::gameCurrentLevel, MS_Progress::policy,
+                     MS_Progress::getTotalLevels(), 1};
   module.registerLooks = registerLooks;
   module.checkInvariants = checkInvariants;
   return module;

@@ -312,25 +312,21 @@ void buildPlay(Scene& scene) {
 
 // ---- Landing and how-to-play scenes ----
 
-// A small box of the board above the title, in the play screen's looks.
-void addEmblem(Scene& scene, float centreY) {
-  constexpr std::array<int, 9> kDigits{5, -1, 3, -1, 7, -1, 1, -1, 9};
-  constexpr float kTile = 0.5f;
-  constexpr float kStep = 0.56f;
-  addPanel(scene, "Emblem", {0.0f, centreY, 3 * kStep + 0.1f, 3 * kStep + 0.1f, 0.1f},
-           looks::kBoardFrameMaterial, nullptr, 0.12f);
-  for (std::size_t i = 0; i < kDigits.size(); ++i) {
-    const float x = kStep * static_cast<float>(static_cast<int>(i % 3) - 1);
-    const float y = centreY - kStep * static_cast<float>(static_cast<int>(i / 3) - 1);
-    const bool given = kDigits[i] > 0;
-    GameObject& tile =
-        addPanel(scene, "Emblem_" + std::to_string(i), {x, y, kTile, kTile},
-                 given ? looks::kPrefilledCellMaterial : looks::kOpenCellMaterial, nullptr, 0.06f);
-    if (given) {
-      addPicture(scene, "Emblem_" + std::to_string(i) + "_Digit", tile,
-                 {0.0f, 0.0f, kTile, kTile, -0.01f}, looks::digitPicture(kDigits[i]));
-    }
+// A corner of a puzzle in the play screen's looks: five givens among open cells. The
+// landing's emblem and the collection's entry.
+void drawBoardPicture(Scene& scene, GameObject& frame) {
+  static constexpr std::array<int, 9> kDigits{5, -1, 3, -1, 7, -1, 1, -1, 9};
+  const std::vector<GameObject*> cells =
+      addPictureCells(scene, frame, {}, looks::kBoardFrameMaterial, [](std::size_t i) {
+        return kDigits[i] > 0 ? looks::kPrefilledCellMaterial : looks::kOpenCellMaterial;
+      });
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (kDigits[i] > 0) cells[i]->addComponent<PictureSlot>(looks::digitPicture(kDigits[i]));
   }
+}
+
+void addEmblem(Scene& scene, float centreY) {
+  addBoardPicture(scene, drawBoardPicture, "Emblem", {0.0f, centreY, 0.1f}, PictureGrid{}.size());
 }
 
 void buildLanding(Scene& scene) {
@@ -393,6 +389,9 @@ GameModule gameModule() {
   module.landingScene = kLandingScene;
   module.scenes = {
       {kLandingScene, buildLanding}, {kHowToPlayScene, buildHowToPlay}, {kPlayScene, buildPlay}};
+  module.boardPicture = drawBoardPicture;
+  module.progress = {SudokuConstants::sudokuLevelInfoStoreKey, sudokuLevels,
+                     static_cast<std::int32_t>(SudokuData::kLevelCount), 1};
   module.registerLooks = registerLooks;
   module.checkInvariants = checkInvariants;
   return module;
