@@ -78,6 +78,26 @@ std::vector<float> stackScales(const std::vector<StackItem>& items, float width,
     return sum;
   };
   std::vector<float> scales(items.size());
+  // The board keeps its size while the others can give way, down to what they need.
+  auto othersGiveWay = [&](float share) {
+    float sum = 0.0f;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      sum += items[i].height * (items[i].board ? top[i] : std::max(floor[i], share * top[i]));
+    }
+    return sum;
+  };
+  if (total(1.0f) > room && othersGiveWay(0.0f) <= room) {
+    float low = 0.0f;
+    float high = 1.0f;
+    for (int step = 0; step < 24; ++step) {
+      const float middle = (low + high) * 0.5f;
+      (othersGiveWay(middle) > room ? high : low) = middle;
+    }
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      scales[i] = items[i].board ? top[i] : std::max(floor[i], low * top[i]);
+    }
+    return scales;
+  }
   float share = 1.0f;
   if (total(1.0f) > room) {
     float others = 0.0f;
@@ -88,6 +108,7 @@ std::vector<float> stackScales(const std::vector<StackItem>& items, float width,
       // A board gives up its cells' size before the controls give up theirs.
       if (items[i].board && total(0.0f) > room && items[i].height > 0.0f) {
         floor[i] = std::clamp((room - others) / items[i].height, 0.0f, floor[i]);
+        fits = false;  // the cells are smaller than they need
       }
     }
     if (total(0.0f) > room + kSlack) {
@@ -439,7 +460,8 @@ void Arrangement::arrange() {
   });
   const bool landscape = area.width >= area.height;
   Placements placements;
-  if (placeStage(area, unitsPerPixel, placements)) {
+  // The stage as built suits wide outputs only; an upright one stacks its panels.
+  if (landscape && placeStage(area, unitsPerPixel, placements)) {
     kind_ = ArrangementKind::stage;
   } else if (landscape && hasLead && placeSplit(area, unitsPerPixel, false, placements)) {
     kind_ = ArrangementKind::split;

@@ -244,6 +244,7 @@ Routine MS_Manager::hideErrorLater(std::uint64_t message) {
 void MS_Manager::closeKeyboard() {
   keyboardPlane->setActive(false);
   parts_->selection.setActive(false);
+  parts_->mainGridComponent.setPreviewCell(std::nullopt);
 }
 
 void MS_Manager::markCell(const MyPosTuple& tuple) {
@@ -260,6 +261,7 @@ void MS_Manager::markCell(const MyPosTuple& tuple) {
   auto share = [](float value, float by) { return by == 0.0f ? 0.0f : value / by; };
   mark.setLocalScale({share(size.x, parent.x), share(size.y, parent.y), 1.0f});
   mark.setActive(true);
+  parts_->mainGridComponent.setPreviewCell(tuple);
 }
 
 }  // namespace tapgrid::magic_square

@@ -40,6 +40,8 @@ constexpr Rgb kWhite{0xff, 0xff, 0xff};
 // 10.3 x 7.5 units); the board is scaled into this square right of the side column, so
 // its cells are square.
 constexpr Box kBoardSquare{3.9f, 0.0f, 9.0f, 9.0f};
+// With the frame round the cells, which stands out past the square.
+constexpr Box kBoardFramed{3.9f, 0.0f, 9.4f, 9.4f};
 constexpr float kCellCorner = 0.12f;
 constexpr float kSymbolSize = 0.62f;  // share of the cell's height
 
@@ -132,7 +134,7 @@ void buildMatch(Scene& scene) {
   auto& controller = manager.addComponent<TTT_Manager>();
 
   GameObject& boardPanel =
-      arrangementOf(scene).addPanel("Board", PanelRole::board, kBoardSquare, true);
+      arrangementOf(scene).addPanel("Board", PanelRole::board, kBoardFramed, true);
   TTT_MainGrid& grid = addBoard(scene, boardPanel);
   controller.ttt_MainGrid = &grid.gameObject();
   const SideColumnObjects column = buildSideColumn(scene, sideColumn());
@@ -156,29 +158,27 @@ void buildMatch(Scene& scene) {
 
 // ---- Menu scene ----
 
-// A small board with a finished line above the title.
-void addEmblem(Scene& scene, float centreY) {
-  constexpr std::array<const char*, 9> kMarks{"X", "O", "", "", "X", "O", "", "", "X"};
-  constexpr float kTile = 0.44f;
-  constexpr float kStep = 0.48f;
-  addPanel(scene, "Emblem", {0.0f, centreY, 3 * kStep + 0.08f, 3 * kStep + 0.08f, 0.1f},
-           looks::kBoardFrameMaterial, nullptr, 0.1f);
-  for (std::size_t i = 0; i < kMarks.size(); ++i) {
-    const float x = kStep * static_cast<float>(static_cast<int>(i % 3) - 1);
-    const float y = centreY - kStep * static_cast<float>(static_cast<int>(i / 3) - 1);
-    const std::string name = "Emblem_" + std::to_string(i);
-    GameObject& tile =
-        addPanel(scene, name, {x, y, kTile, kTile}, looks::kCellMaterial, nullptr, 0.06f);
+// A small board with a finished line: the landing's emblem and the collection's entry.
+constexpr PictureGrid kPictureGrid{3, 0.48f, 0.44f, 0.08f, 0.1f, 0.06f};
+
+void drawBoardPicture(Scene& scene, GameObject& frame) {
+  static constexpr std::array<const char*, 9> kMarks{"X", "O", "", "", "X", "O", "", "", "X"};
+  const std::vector<GameObject*> cells =
+      addPictureCells(scene, frame, kPictureGrid, looks::kBoardFrameMaterial,
+                      [](std::size_t) { return looks::kCellMaterial; });
+  for (std::size_t i = 0; i < cells.size(); ++i) {
     const std::string mark = kMarks[i];
     if (mark.empty()) continue;
     const bool line = i % 4 == 0;  // the main diagonal
-    addLabel(scene, name + "_Symbol",
-             colorTagged(mark, line          ? "red"
-                               : mark == "X" ? "black"
-                                             : "blue"),
-             {0.0f, 0.0f, 1.0f, 1.0f, -0.01f}, textStyle(0.75f, kInk, TextAlign::Centre, true),
-             &tile);
+    cells[i]->addComponent<TextLabel>(colorTagged(mark, line          ? "red"
+                                                        : mark == "X" ? "black"
+                                                                      : "blue"),
+                                      textStyle(0.75f, kInk, TextAlign::Centre, true));
   }
+}
+
+void addEmblem(Scene& scene, float centreY) {
+  addBoardPicture(scene, drawBoardPicture, "Emblem", {0.0f, centreY, 0.1f}, kPictureGrid.size());
 }
 
 GameObject& addMenuPanel(Scene& scene, const std::string& name, const std::string& heading) {
@@ -278,6 +278,8 @@ GameModule gameModule() {
   module.accent = kAccent;
   module.landingScene = kMenuScene;
   module.scenes = {{kMenuScene, buildMenu}, {kMatchScene, buildMatch}};
+  module.boardPicture = drawBoardPicture;
+  module.progress = {TTT_Constants::tttGameCurrentLevel, tttLevels, TTT_Progress::kTotalLevels, 1};
   module.registerLooks = registerLooks;
   module.checkInvariants = checkInvariants;
   return module;
