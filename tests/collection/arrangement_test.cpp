@@ -217,6 +217,32 @@ TEST_F(ArrangementTest, PanelsStandApartOnEveryOutput) {
   }
 }
 
+TEST_F(ArrangementTest, NothingThatCanBeTappedLiesUnderANotchOrAHomeBar) {
+  // A phone's insets either way round: the notch at the top, or at the left when turned.
+  struct Case {
+    Size size;
+    SafeInsets insets;
+  };
+  for (const Case& c : {Case{{390, 844}, {47.0f, 0.0f, 34.0f, 0.0f}},
+                        Case{{844, 390}, {0.0f, 47.0f, 21.0f, 47.0f}}}) {
+    for (const char* name : {"Collection", "SudokuScene", "N_Queen", "TicTacToe_Level"}) {
+      SCOPED_TRACE(std::string(name) + " at " + std::to_string(c.size.width));
+      engine.setOutput(c.size.width, c.size.height, c.insets);
+      ASSERT_TRUE(engine.start(name));
+      engine.advance(0.5);
+      const PixelRect safe{c.insets.left, c.insets.top,
+                           static_cast<float>(c.size.width) - c.insets.left - c.insets.right,
+                           static_cast<float>(c.size.height) - c.insets.top - c.insets.bottom};
+      for (const GameObject* control : controls()) {
+        EXPECT_TRUE(contains(safe, engine.screenRect(*control))) << control->name();
+      }
+      // The background still reaches the edges.
+      const PixelRect background = engine.screenRect(object("Background"));
+      EXPECT_TRUE(contains(background, output()));
+    }
+  }
+}
+
 TEST_F(ArrangementTest, TheSixteenByNineOutputKeepsTheStageAsBuilt) {
   for (const std::string& name : engine.sceneNames()) {
     SCOPED_TRACE(name);
