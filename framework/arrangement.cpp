@@ -17,6 +17,8 @@ constexpr float kStageHeight = kSceneHeight;
 // Room at the output's edges and between panels, in output pixels.
 constexpr float kMarginPixels = 10.0f;
 constexpr float kGapPixels = 8.0f;
+// What a panel reaching for the output's edges keeps clear of them.
+constexpr float kEdgePixels = 2.0f;
 // Text keeps at least this many output pixels per stage unit (a 0.5-unit label: 15 px).
 constexpr float kTextPixelsPerUnit = 30.0f;
 // How far a panel other than a board grows beyond its stage size.
@@ -63,7 +65,9 @@ std::vector<float> stackScales(const std::vector<StackItem>& items, float width,
   std::vector<float> floor(items.size());
   fits = true;
   for (std::size_t i = 0; i < items.size(); ++i) {
-    const float byWidth = items[i].width > 0.0f ? width / items[i].width : items[i].largest;
+    // A board may reach the edges, where every pixel of its cells counts.
+    const float across = items[i].board ? reach : width;
+    const float byWidth = items[i].width > 0.0f ? across / items[i].width : items[i].largest;
     const float byReach = items[i].width > 0.0f ? reach / items[i].width : items[i].largest;
     floor[i] = std::min(items[i].needed, byReach);
     if (items[i].needed > byReach + kSlack) fits = false;
@@ -301,8 +305,12 @@ bool Arrangement::placeSplit(const SceneRect& output, float unitsPerPixel, bool 
   out.assign(panels_.size(), Placement{});
   const Panel& lead = panels_[leadIndex];
   const float leadNeeded = neededScale(lead, unitsPerPixel);
-  float leadScale = std::min(area.height / lead.natural.height,
-                             area.width * kLeadWidthShare / lead.natural.width);
+  // A board may reach the top and bottom edges, where every pixel of its cells counts.
+  const float leadHeight = lead.role == PanelRole::board
+                               ? output.height - 2.0f * kEdgePixels * unitsPerPixel
+                               : area.height;
+  float leadScale =
+      std::min(leadHeight / lead.natural.height, area.width * kLeadWidthShare / lead.natural.width);
   if (lead.role != PanelRole::board) {
     leadScale = std::min(leadScale, std::max(kLargestScale, leadNeeded));
   }
@@ -408,7 +416,8 @@ bool Arrangement::placeStack(const SceneRect& output, float unitsPerPixel, bool 
                      panel.role == PanelRole::board});
   }
   bool fits = true;
-  const std::vector<float> scales = stackScales(items, area.width, output.width, height, gap, fits);
+  const std::vector<float> scales = stackScales(
+      items, area.width, output.width - 2.0f * kEdgePixels * unitsPerPixel, height, gap, fits);
   float used = 0.0f;
   for (std::size_t k = 0; k < flow.size(); ++k) used += items[k].height * scales[k];
   used += gap * static_cast<float>(flow.empty() ? 0 : flow.size() - 1);

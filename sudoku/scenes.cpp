@@ -35,9 +35,10 @@ constexpr Rgb kAccent{0x2b, 0x5f, 0xb3};
 
 // The board: thin gaps between the cells of a box, wide ones between boxes.
 constexpr float kCell = 0.94f;
-constexpr float kCellGap = 0.05f;
-constexpr float kBoxGap = 0.14f;
-constexpr float kFramePad = 0.14f;
+// Slim enough that nine cells of 40 CSS px fit across a 390-px phone.
+constexpr float kCellGap = 0.04f;
+constexpr float kBoxGap = 0.1f;
+constexpr float kFramePad = 0.06f;
 constexpr float kCellCorner = 0.1f;
 constexpr float kBoardSpan = 9 * kCell + 6 * kCellGap + 2 * kBoxGap;
 constexpr float kBoxSpan = 3 * kCell + 2 * kCellGap;

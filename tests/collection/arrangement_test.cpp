@@ -112,10 +112,11 @@ class ArrangementTest : public GameFixture {
   }
 
   // The least a cell of an n x n board gets on this output: 44 px where the shorter side
-  // holds that many, else what the board's gaps and the other panels leave of it.
+  // holds that many, else nine tenths of its share of that side (the gaps take the rest):
+  // a 9 x 9 board across 390 px, 39.
   static float cellNeed(int n, Size size) {
     const float side = static_cast<float>(std::min(size.width, size.height));
-    return std::min(kCellPixels, 0.8f * side / static_cast<float>(n));
+    return std::min(kCellPixels, 0.9f * side / static_cast<float>(n));
   }
   // 48 px; 44 (the guidelines' least) on a 360-px phone, whose width cannot hold the magic
   // square's seven keys or the two opponent buttons at 48 beside each other.

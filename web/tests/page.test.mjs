@@ -147,7 +147,8 @@ describe("phone sizes", { timeout: 120000 }, () => {
             const what = `${scene} ${o.name} at ${o.screen.map(Math.round)}`;
             assert.ok(left >= -0.5 && top >= -0.5 && left + width <= viewport.width + 0.5 &&
                       top + height <= viewport.height + 0.5, what);
-            const least = o.name.startsWith("Cell_") ? 36 : 48;
+            // A 9 x 9 board across 390 px: 40; the others have larger cells.
+            const least = o.name.startsWith("Cell_") ? 40 : 48;
             assert.ok(Math.min(width, height) >= least - 0.5, what);
           }
           assert.deepEqual(page.problems, []);
