@@ -33,7 +33,16 @@ int rank(PanelRole role) {
 }
 
 bool inFlow(PanelRole role) {
-  return role != PanelRole::overlay && role != PanelRole::corner;
+  return role != PanelRole::overlay && role != PanelRole::corner && role != PanelRole::cornerRight;
+}
+
+bool inCorner(PanelRole role) {
+  return role == PanelRole::corner || role == PanelRole::cornerRight;
+}
+
+// The x of a corner panel's centre: at the area's left or right edge.
+float cornerX(PanelRole role, float left, float right, float width) {
+  return role == PanelRole::cornerRight ? right - width * 0.5f : left + width * 0.5f;
 }
 
 float smallestTappable(const GameObject& object, float panelScale, float smallest) {
@@ -272,7 +281,10 @@ bool Arrangement::placeStage(const SceneRect& area, float unitsPerPixel, Placeme
     // What stands left of the lead keeps to the left edge of a wider output.
     const bool leftSide =
         lead != nullptr && panel.natural.x + panel.natural.width * 0.5f <= leadLeft + 0.05f;
-    const float shift = leftSide ? -extra * 0.5f : 0.0f;
+    // And the top-right corner to the right edge.
+    const float shift = panel.role == PanelRole::cornerRight ? extra * 0.5f
+                        : leftSide                           ? -extra * 0.5f
+                                                             : 0.0f;
     out.push_back({scale, area.centreX + scale * panel.natural.x + shift,
                    area.centreY + scale * panel.natural.y});
     if (panel.role != PanelRole::board && scale + kSlack < neededScale(panel, unitsPerPixel)) {
@@ -318,9 +330,11 @@ bool Arrangement::placeSplit(const SceneRect& output, float unitsPerPixel, bool 
 
   float cornerHeight = 0.0f;
   for (std::size_t i = 0; i < panels_.size(); ++i) {
-    if (panels_[i].role != PanelRole::corner) continue;
+    if (!inCorner(panels_[i].role)) continue;
     const float scale = std::max(1.0f, neededScale(panels_[i], unitsPerPixel));
-    out[i] = {scale, leftOf(area) + panels_[i].natural.width * scale * 0.5f,
+    out[i] = {scale,
+              cornerX(panels_[i].role, leftOf(area), leftOf(area) + area.width,
+                      panels_[i].natural.width * scale),
               topOf(area) - panels_[i].natural.height * scale * 0.5f};
     cornerHeight = std::max(cornerHeight, panels_[i].natural.height * scale + gap);
   }
@@ -388,10 +402,12 @@ bool Arrangement::placeStack(const SceneRect& output, float unitsPerPixel, bool 
     const Panel& panel = panels_[i];
     const bool floats = floatMessage && panel.role == PanelRole::message;
     if (inFlow(panel.role) && !floats && panel.host == i) flow.push_back(i);
-    if (panel.role != PanelRole::corner) continue;
+    if (!inCorner(panel.role)) continue;
     const float scale = std::max(1.0f, neededScale(panel, unitsPerPixel));
-    out[i] = {scale, leftOf(area) + panel.natural.width * scale * 0.5f,
-              topOf(area) - panel.natural.height * scale * 0.5f};
+    out[i] = {
+        scale,
+        cornerX(panel.role, leftOf(area), leftOf(area) + area.width, panel.natural.width * scale),
+        topOf(area) - panel.natural.height * scale * 0.5f};
     cornerHeight = std::max(cornerHeight, panel.natural.height * scale + gap);
   }
   std::stable_sort(flow.begin(), flow.end(), [this](std::size_t a, std::size_t b) {

@@ -19,14 +19,15 @@ namespace tapgrid {
 // What a panel holds decides its place in a stacked arrangement (in this order, top to
 // bottom) and the size its controls need.
 enum class PanelRole {
-  title,     // the heading, an emblem
-  info,      // labels, a tagline
-  board,     // cells: at least 44 px where the output allows
-  controls,  // buttons and keys: at least 48 px
-  message,   // the result of a game
-  note,      // a tip line
-  overlay,   // a picker or keypad opened over the controls
-  corner,    // a small button in the top-left corner
+  title,        // the heading, an emblem
+  info,         // labels, a tagline
+  board,        // cells: at least 44 px where the output allows
+  controls,     // buttons and keys: at least 48 px
+  message,      // the result of a game
+  note,         // a tip line
+  overlay,      // a picker or keypad opened over the controls
+  corner,       // a small button in the top-left corner
+  cornerRight,  // one in the top-right corner
 };
 
 // How the panels stand: the 16:9 stage (scaled and spread, as built), the lead panel beside
