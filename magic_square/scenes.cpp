@@ -24,6 +24,7 @@
 #include "magic_square/ms_progress.h"
 #include "platform/key_names.h"
 #include "platform/visuals.h"
+#include "magic_square/ms_speech.h"
 
 namespace tapgrid::magic_square {
 
@@ -359,6 +360,7 @@ GameModule gameModule() {
       {kLandingScene, buildLanding}, {kHowToPlayScene, buildHowToPlay}, {kPlayScene, buildPlay}};
   module.registerLooks = registerLooks;
   module.checkInvariants = checkInvariants;
+  module.speech = speech();
   return module;
 }
 

@@ -24,6 +24,7 @@
 #include "n_queens/n_queen_solution_grid.h"
 #include "platform/key_names.h"
 #include "platform/visuals.h"
+#include "n_queens/n_queen_speech.h"
 
 namespace tapgrid::n_queens {
 
@@ -289,6 +290,7 @@ GameModule gameModule() {
       {kLandingScene, buildLanding}, {kHowToPlayScene, buildHowToPlay}, {kPlayScene, buildPlay}};
   module.registerLooks = registerLooks;
   module.checkInvariants = checkInvariants;
+  module.speech = speech();
   return module;
 }
 

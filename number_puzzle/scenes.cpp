@@ -22,6 +22,7 @@
 #include "number_puzzle/np_slide_keys.h"
 #include "platform/game_context.h"
 #include "platform/visuals.h"
+#include "number_puzzle/np_speech.h"
 
 namespace tapgrid::number_puzzle {
 
@@ -213,6 +214,7 @@ GameModule gameModule() {
       {kLandingScene, buildLanding}, {kHowToPlayScene, buildHowToPlay}, {kPlayScene, buildPlay}};
   module.registerLooks = registerLooks;
   module.checkInvariants = checkInvariants;
+  module.speech = speech();
   return module;
 }
 

@@ -25,6 +25,7 @@
 #include "sudoku/sudoku_invariants.h"
 #include "sudoku/sudoku_manager.h"
 #include "sudoku/sudoku_progress.h"
+#include "sudoku/sudoku_speech.h"
 
 namespace tapgrid::sudoku {
 
@@ -368,6 +369,7 @@ GameModule gameModule() {
       {kLandingScene, buildLanding}, {kHowToPlayScene, buildHowToPlay}, {kPlayScene, buildPlay}};
   module.registerLooks = registerLooks;
   module.checkInvariants = checkInvariants;
+  module.speech = speech();
   return module;
 }
 

@@ -25,6 +25,7 @@
 #include "tic_tac_toe/ttt_resource_manager.h"
 #include "tic_tac_toe/ttt_select_level_manager.h"
 #include "tic_tac_toe/ttt_title.h"
+#include "tic_tac_toe/ttt_speech.h"
 
 namespace tapgrid::tic_tac_toe {
 
@@ -261,6 +262,7 @@ GameModule gameModule() {
   module.scenes = {{kMenuScene, buildMenu}, {kMatchScene, buildMatch}};
   module.registerLooks = registerLooks;
   module.checkInvariants = checkInvariants;
+  module.speech = speech();
   return module;
 }
 

@@ -1,0 +1,515 @@
+// Reading the accessible scene, and the mirror that tells the page what changed.
+#include "platform/accessible_scene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <limits>
+#include <string_view>
+#include <utility>
+
+#include "platform/engine.h"
+#include "platform/json_out.h"
+#include "platform/scene.h"
+#include "platform/visuals.h"
+
+namespace tapgrid {
+
+namespace {
+
+bool startsWith(std::string_view text, std::string_view prefix) {
+  return text.substr(0, prefix.size()) == prefix;
+}
+
+bool endsWith(std::string_view text, std::string_view suffix) {
+  return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+void replaceAll(std::string& text, std::string_view from, std::string_view to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
+    text.replace(at, from.size(), to);
+    at += to.size();
+  }
+}
+
+// The words of a label: colour tags gone, one line, "3 × 3" read as "3 by 3".
+std::string spoken(std::string_view marked) {
+  std::string text;
+  for (const TextRun& run : parseColorTags(marked, Rgb{})) text += run.text;
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  replaceAll(text, " \u00d7 ", " by ");
+  replaceAll(text, "\u00d7", " by ");
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// Symbols a caption may be, in words.
+std::string symbolWords(const std::string& text) {
+  static const std::pair<const char*, const char*> kWords[] = {
+      {"\u232b", "Delete"}, {"\u2715", "Close"}, {"\u2717", "Wrong"},
+      {"\u2713", "Solved"}, {"\u265b", "Queen"},
+  };
+  for (const auto& [symbol, words] : kWords) {
+    if (text == symbol) return words;
+  }
+  return text;
+}
+
+std::optional<std::pair<int, int>> cellPlace(std::string_view name) {
+  if (!startsWith(name, "Cell_")) return std::nullopt;
+  name.remove_prefix(5);
+  const auto number = [&name]() -> std::optional<int> {
+    int value = 0;
+    std::size_t digits = 0;
+    while (digits < name.size() && digits < 4 && name[digits] >= '0' && name[digits] <= '9') {
+      value = value * 10 + (name[digits] - '0');
+      ++digits;
+    }
+    if (digits == 0) return std::nullopt;
+    name.remove_prefix(digits);
+    return value;
+  };
+  const auto row = number();
+  if (!row || name.empty() || name.front() != '_') return std::nullopt;
+  name.remove_prefix(1);
+  const auto column = number();
+  if (!column || !name.empty()) return std::nullopt;
+  return std::pair{*row, *column};
+}
+
+struct Tappable {
+  const GameObject* object;
+  float x;
+  float y;
+  float halfWidth;
+  float halfHeight;
+  float z;
+  std::size_t index;
+  bool contains(float px, float py) const {
+    return std::fabs(px - x) <= halfWidth && std::fabs(py - y) <= halfHeight;
+  }
+};
+
+// The scene read once: every active tappable object with its rectangle, so each object's
+// question "does anything cover my centre?" costs no walk up the hierarchy.
+class SceneReading {
+ public:
+  SceneReading(const Scene& scene, const AccessibleDescriber* describer)
+      : scene_(scene), describer_(describer) {
+    const auto& objects = scene.objects();
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+      const GameObject& object = *objects[i];
+      if (object.destroyed() || !object.tappable() || !object.activeInHierarchy()) continue;
+      const Vec3 at = object.worldPosition();
+      const Vec3 scale = object.worldScale();
+      tappables_.push_back(
+          {&object, at.x, at.y, std::fabs(scale.x) * 0.5f, std::fabs(scale.y) * 0.5f, at.z, i});
+      tappableIndex_.emplace(&object, tappables_.size() - 1);
+    }
+  }
+
+  // What a tap at the point would hit, as Scene::hitTest decides: nearest, later on ties.
+  const GameObject* hit(float x, float y) const {
+    if (!Scene::insideView(x, y)) return nullptr;
+    const Tappable* best = nullptr;
+    for (const Tappable& candidate : tappables_) {
+      if (!candidate.contains(x, y)) continue;
+      if (best == nullptr || candidate.z <= best->z) best = &candidate;
+    }
+    return best == nullptr ? nullptr : best->object;
+  }
+
+  const std::vector<Tappable>& tappables() const { return tappables_; }
+
+  std::optional<std::string> described(const GameObject& object) const {
+    if (describer_ == nullptr || describer_->describe == nullptr) return std::nullopt;
+    return describer_->describe(object);
+  }
+
+  // The caption a control shows: its own text, else a child's (not a key hint), else its
+  // picture's glyph or a child's.
+  std::string caption(const GameObject& control) const {
+    if (const auto* label = control.getComponent<TextLabel>()) {
+      if (std::string text = spoken(label->text()); !text.empty()) return symbolWords(text);
+    }
+    for (const GameObject* child : control.children()) {
+      if (!child->activeInHierarchy() || endsWith(child->name(), "_KeyHint")) continue;
+      if (const auto* label = child->getComponent<TextLabel>()) {
+        if (std::string text = spoken(label->text()); !text.empty()) return symbolWords(text);
+      }
+    }
+    if (std::string glyph = pictureGlyph(control); !glyph.empty()) return glyph;
+    for (const GameObject* child : control.children()) {
+      if (!child->activeInHierarchy()) continue;
+      if (std::string glyph = pictureGlyph(*child); !glyph.empty()) return glyph;
+    }
+    return {};
+  }
+
+  std::string pictureGlyph(const GameObject& object) const {
+    const auto* slot = object.getComponent<PictureSlot>();
+    if (slot == nullptr || !slot->picture()) return {};
+    const PictureLook* look = scene_.context().looks().picture(*slot->picture());
+    return look == nullptr ? std::string() : symbolWords(look->glyph);
+  }
+
+  bool isControl(const GameObject& object) const { return tappableIndex_.count(&object) != 0; }
+
+  bool insideControl(const GameObject& object) const {
+    for (const GameObject* up = object.parent(); up != nullptr; up = up->parent()) {
+      if (up->tappable()) return true;
+    }
+    return false;
+  }
+
+ private:
+  const Scene& scene_;
+  const AccessibleDescriber* describer_;
+  std::vector<Tappable> tappables_;
+  std::map<const GameObject*, std::size_t> tappableIndex_;
+};
+
+const GameObject& rootOf(const GameObject& object) {
+  const GameObject* root = &object;
+  while (root->parent() != nullptr) root = root->parent();
+  return *root;
+}
+
+void place(AccessibleNode& node, const GameObject& object, const Viewport& viewport) {
+  const Vec3 at = object.worldPosition();
+  const Vec3 scale = object.worldScale();
+  const PixelRect rect =
+      viewport.toPixels(SceneRect{at.x, at.y, std::fabs(scale.x), std::fabs(scale.y)});
+  node.left = static_cast<int>(std::lround(rect.left));
+  node.top = static_cast<int>(std::lround(rect.top));
+  node.width = static_cast<int>(std::lround(rect.width));
+  node.height = static_cast<int>(std::lround(rect.height));
+}
+
+// The label of a root holding two or more buttons: the game's word for it, else the
+// first text inside it that belongs to no button.
+class Groups {
+ public:
+  explicit Groups(const SceneReading& reading) : reading_(reading) {}
+
+  std::string labelOf(const GameObject& root) {
+    const auto known = labels_.find(&root);
+    if (known != labels_.end()) return known->second;
+    std::string label;
+    if (auto described = reading_.described(root)) {
+      label = *described;
+    } else if (root.children().size() > 1) {
+      label = firstText(root);
+    }
+    labels_.emplace(&root, label);
+    if (!label.empty()) usedTexts_.insert(textObject_);
+    return label;
+  }
+
+  bool usedAsLabel(const GameObject& text) const { return usedTexts_.count(&text) != 0; }
+
+ private:
+  std::string firstText(const GameObject& root) {
+    textObject_ = nullptr;
+    std::vector<const GameObject*> stack(root.children().rbegin(), root.children().rend());
+    while (!stack.empty()) {
+      const GameObject* object = stack.back();
+      stack.pop_back();
+      if (!object->activeInHierarchy() || object->tappable()) continue;
+      if (const auto* label = object->getComponent<TextLabel>()) {
+        if (std::string text = spoken(label->text()); !text.empty()) {
+          textObject_ = object;
+          return text;
+        }
+      }
+      stack.insert(stack.end(), object->children().rbegin(), object->children().rend());
+    }
+    return {};
+  }
+
+  const SceneReading& reading_;
+  std::map<const GameObject*, std::string> labels_;
+  std::set<const GameObject*> usedTexts_;
+  const GameObject* textObject_ = nullptr;
+};
+
+}  // namespace
+
+std::string cellLabel(int row, int column, const std::string& state) {
+  return "Row " + std::to_string(row + 1) + ", column " + std::to_string(column + 1) + ": " + state;
+}
+
+const AccessibleNode* AccessibleScene::find(const std::string& name) const {
+  for (const AccessibleNode& node : nodes) {
+    if (node.name == name) return &node;
+  }
+  return nullptr;
+}
+
+AccessibleScene readAccessibleScene(const Scene& scene, const Viewport& viewport,
+                                    const AccessibleDescriber* describer) {
+  AccessibleScene result;
+  result.sceneName = scene.name();
+  const SceneReading reading(scene, describer);
+  Groups groups(reading);
+  std::vector<AccessibleNode> cells;
+  std::optional<AccessibleNode> title;
+  std::vector<std::pair<const GameObject*, AccessibleNode>> controls;
+  std::vector<std::pair<const GameObject*, AccessibleNode>> texts;
+
+  for (const Tappable& tappable : reading.tappables()) {
+    const GameObject& object = *tappable.object;
+    if (reading.hit(tappable.x, tappable.y) != &object) continue;
+    AccessibleNode node;
+    node.name = object.name();
+    node.order = tappable.index;
+    node.focused = object.focused();
+    place(node, object, viewport);
+    if (const auto at = cellPlace(object.name())) {
+      node.role = AccessibleRole::cell;
+      node.row = at->first;
+      node.column = at->second;
+      node.state = reading.described(object).value_or(std::string());
+      if (node.state.empty()) node.state = reading.caption(object);
+      if (node.state.empty()) node.state = "empty";
+      node.label = cellLabel(node.row, node.column, node.state);
+      cells.push_back(std::move(node));
+      continue;
+    }
+    node.role = AccessibleRole::button;
+    node.label = reading.described(object).value_or(std::string());
+    if (node.label.empty()) node.label = reading.caption(object);
+    if (node.label.empty()) continue;  // a backdrop that only catches stray taps
+    controls.emplace_back(&object, std::move(node));
+  }
+  // Buttons under one root with others (a picker, a keypad, a menu's panel) form a group.
+  std::map<const GameObject*, int> buttonsOfRoot;
+  for (const auto& [object, node] : controls) {
+    if (object->parent() != nullptr) ++buttonsOfRoot[&rootOf(*object)];
+  }
+  for (auto& [object, node] : controls) {
+    if (object->parent() == nullptr) continue;
+    const GameObject& root = rootOf(*object);
+    if (buttonsOfRoot[&root] >= 2) node.group = groups.labelOf(root);
+  }
+
+  const auto& objects = scene.objects();
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    const GameObject& object = *objects[i];
+    if (object.destroyed() || reading.isControl(object) || !object.activeInHierarchy()) continue;
+    const auto* label = object.getComponent<TextLabel>();
+    if (label == nullptr || reading.insideControl(object)) continue;
+    std::string text = spoken(label->text());
+    if (text.empty() || groups.usedAsLabel(object)) continue;
+    const Vec3 at = object.worldPosition();
+    const GameObject* over = reading.hit(at.x, at.y);
+    if (over != nullptr && over->worldPosition().z < at.z) continue;  // under a panel
+    AccessibleNode node;
+    node.name = object.name();
+    node.role = object.name() == "Label_Title" ? AccessibleRole::heading : AccessibleRole::text;
+    node.label = symbolWords(text);
+    node.order = i;
+    place(node, object, viewport);
+    if (node.role == AccessibleRole::heading && !title) {
+      title = std::move(node);
+    } else {
+      texts.emplace_back(&object, std::move(node));
+    }
+  }
+
+  // Reading order: the title, then everything by when the scene made it, the board's
+  // cells together where its first cell was made, row by row.
+  std::vector<AccessibleNode> rest;
+  for (auto& entry : controls) rest.push_back(std::move(entry.second));
+  for (auto& entry : texts) rest.push_back(std::move(entry.second));
+  std::sort(rest.begin(), rest.end(),
+            [](const AccessibleNode& a, const AccessibleNode& b) { return a.order < b.order; });
+  std::sort(cells.begin(), cells.end(), [](const AccessibleNode& a, const AccessibleNode& b) {
+    return a.row != b.row ? a.row < b.row : a.column < b.column;
+  });
+  std::size_t firstCell = std::numeric_limits<std::size_t>::max();
+  for (const AccessibleNode& cell : cells) firstCell = std::min(firstCell, cell.order);
+  if (title) result.nodes.push_back(std::move(*title));
+  bool cellsPlaced = cells.empty();
+  for (AccessibleNode& node : rest) {
+    if (!cellsPlaced && node.order > firstCell) {
+      std::move(cells.begin(), cells.end(), std::back_inserter(result.nodes));
+      cellsPlaced = true;
+    }
+    result.nodes.push_back(std::move(node));
+  }
+  if (!cellsPlaced) std::move(cells.begin(), cells.end(), std::back_inserter(result.nodes));
+  return result;
+}
+
+// ---- the mirror ----
+
+namespace {
+
+// "Level : 4" → "Level 4".
+std::string levelWords(const std::string& text) {
+  std::string words = text;
+  replaceAll(words, " : ", " ");
+  replaceAll(words, ": ", " ");
+  return words;
+}
+
+std::string nodeJson(const AccessibleNode& node) {
+  JsonObject json;
+  json.text("n", node.name).text("r", accessibleRoleName(node.role)).text("l", node.label);
+  if (!node.group.empty()) json.text("g", node.group);
+  if (node.role == AccessibleRole::cell) json.integer("row", node.row).integer("col", node.column);
+  if (node.focused) json.integer("f", 1);
+  std::string box = "[";
+  box.append(std::to_string(node.left)).append(",").append(std::to_string(node.top));
+  box.append(",").append(std::to_string(node.width)).append(",");
+  box.append(std::to_string(node.height)).append("]");
+  json.raw("b", box).integer("o", static_cast<long long>(node.order));
+  return json.str();
+}
+
+std::string textArray(const std::vector<std::string>& texts) {
+  std::string json = "[";
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (i > 0) json += ",";
+    json += jsonString(texts[i]);
+  }
+  return json + "]";
+}
+
+}  // namespace
+
+std::string accessibleRoleName(AccessibleRole role) {
+  switch (role) {
+    case AccessibleRole::heading:
+      return "heading";
+    case AccessibleRole::text:
+      return "text";
+    case AccessibleRole::button:
+      return "button";
+    case AccessibleRole::cell:
+      return "cell";
+  }
+  return "text";
+}
+
+bool AccessibleMirror::update(const Engine& engine, const Viewport& viewport) {
+  const Scene* scene = engine.scene();
+  if (scene == nullptr) return false;
+  const bool newScene = !readAny_ || engine.sceneLoads() != scene_.load;
+  const bool resized =
+      viewport.outputWidth() != readWidth_ || viewport.outputHeight() != readHeight_;
+  if (!newScene && !resized && engine.revision() == readRevision_) return false;
+  readAny_ = true;
+  readRevision_ = engine.revision();
+  readWidth_ = viewport.outputWidth();
+  readHeight_ = viewport.outputHeight();
+  AccessibleScene next =
+      readAccessibleScene(*scene, viewport, engine.accessibleDescriber(scene->name()));
+  next.load = engine.sceneLoads();
+  if (!newScene && next.nodes == scene_.nodes) return false;
+  AccessibleScene before = std::move(scene_);
+  scene_ = std::move(next);
+  ++version_;
+  if (newScene) {
+    openingTexts_.clear();
+    subject_.clear();
+    for (const AccessibleNode& node : scene_.nodes) {
+      if (node.role == AccessibleRole::text) openingTexts_.insert(node.name);
+    }
+    before = AccessibleScene{};
+  }
+  announceChanges(before, engine);
+  return true;
+}
+
+void AccessibleMirror::acted(const std::string& name) {
+  const AccessibleNode* node = scene_.find(name);
+  if (node != nullptr && node->role == AccessibleRole::cell) subject_ = name;
+}
+
+void AccessibleMirror::announceChanges(const AccessibleScene& before, const Engine& engine) {
+  std::vector<std::string> said;
+  if (before.nodes.empty()) {
+    // A level is told when a scene opens on another one than it last showed.
+    if (const AccessibleNode* level = scene_.find("Label_Level")) {
+      std::string& last = levels_[scene_.sceneName];
+      if (last != level->label) said.push_back(levelWords(level->label));
+      last = level->label;
+    }
+  }
+  for (const AccessibleNode& node : scene_.nodes) {
+    if (node.role == AccessibleRole::cell && node.focused) subject_ = node.name;
+    if (node.role != AccessibleRole::text || openingTexts_.count(node.name) != 0) continue;
+    // A message: told when it shows, and again when its words change while it shows.
+    const AccessibleNode* old = before.find(node.name);
+    if (old == nullptr || old->label != node.label) said.push_back(node.label);
+  }
+  if (!subject_.empty()) {
+    const AccessibleNode* now = scene_.find(subject_);
+    const AccessibleNode* old = before.find(subject_);
+    if (now != nullptr && old != nullptr && now->state != old->state) {
+      const AccessibleDescriber* describer = engine.accessibleDescriber(scene_.sceneName);
+      std::string effect;
+      if (describer != nullptr && describer->moveEffect != nullptr) {
+        if (const GameObject* cell = engine.scene()->find(subject_)) {
+          effect = describer->moveEffect(*cell, old->state);
+        }
+      }
+      said.push_back(effect.empty() ? now->state : effect);
+    }
+  }
+  for (std::string& text : said) {
+    announcements_.push_back(text);
+    unsent_.push_back(std::move(text));
+  }
+}
+
+std::vector<std::string> AccessibleMirror::takeAnnouncements() {
+  return std::exchange(announcements_, {});
+}
+
+std::string AccessibleMirror::takeDelta() {
+  if (sentAny_ && sent_.load == scene_.load && sent_.nodes == scene_.nodes && unsent_.empty()) {
+    return {};
+  }
+  if (!readAny_) return {};
+  JsonObject json;
+  json.integer("v", static_cast<long long>(version_));
+  const bool full = !sentAny_ || sent_.load != scene_.load;
+  std::string set = "[";
+  std::vector<std::string> dropped;
+  if (full) {
+    json.boolean("full", true).text("scene", scene_.sceneName);
+    for (std::size_t i = 0; i < scene_.nodes.size(); ++i) {
+      if (i > 0) set += ",";
+      set += nodeJson(scene_.nodes[i]);
+    }
+  } else {
+    std::map<std::string, const AccessibleNode*> old;
+    for (const AccessibleNode& node : sent_.nodes) old.emplace(node.name, &node);
+    bool first = true;
+    for (const AccessibleNode& node : scene_.nodes) {
+      const auto found = old.find(node.name);
+      if (found != old.end()) {
+        const bool same = *found->second == node;
+        old.erase(found);
+        if (same) continue;
+      }
+      if (!first) set += ",";
+      first = false;
+      set += nodeJson(node);
+    }
+    for (const auto& entry : old) dropped.push_back(entry.first);
+  }
+  json.raw("set", set + "]");
+  if (!dropped.empty()) json.raw("drop", textArray(dropped));
+  if (!unsent_.empty()) json.raw("say", textArray(unsent_));
+  unsent_.clear();
+  sent_ = scene_;
+  sentAny_ = true;
+  return json.str();
+}
+
+}  // namespace tapgrid
