@@ -309,6 +309,7 @@ AccessibleScene readAccessibleScene(const Scene& scene, const Viewport& viewport
     node.name = object.name();
     node.role = object.name() == "Label_Title" ? AccessibleRole::heading : AccessibleRole::text;
     node.label = symbolWords(text);
+    node.mark = node.label != text;
     node.order = i;
     place(node, object, viewport);
     if (node.role == AccessibleRole::heading && !title) {
@@ -441,11 +442,8 @@ void AccessibleMirror::announceChanges(const AccessibleScene& before, const Engi
   }
   for (const AccessibleNode& node : scene_.nodes) {
     if (node.role == AccessibleRole::cell && node.focused) subject_ = node.name;
-    if (node.role != AccessibleRole::text || openingTexts_.count(node.name) != 0) continue;
-    // A message: told when it shows, and again when its words change while it shows.
-    const AccessibleNode* old = before.find(node.name);
-    if (old == nullptr || old->label != node.label) said.push_back(node.label);
   }
+  // The move first, then what it led to (a message).
   if (!subject_.empty()) {
     const AccessibleNode* now = scene_.find(subject_);
     const AccessibleNode* old = before.find(subject_);
@@ -459,6 +457,14 @@ void AccessibleMirror::announceChanges(const AccessibleScene& before, const Engi
       }
       said.push_back(effect.empty() ? now->state : effect);
     }
+  }
+  for (const AccessibleNode& node : scene_.nodes) {
+    if (node.role != AccessibleRole::text || node.mark || openingTexts_.count(node.name) != 0) {
+      continue;
+    }
+    // A message: told when it shows, and again when its words change while it shows.
+    const AccessibleNode* old = before.find(node.name);
+    if (old == nullptr || old->label != node.label) said.push_back(node.label);
   }
   for (std::string& text : said) {
     announcements_.push_back(text);

@@ -38,6 +38,7 @@ struct AccessibleNode {
   int row = -1;       // a cell's place on its board, from 0
   int column = -1;
   bool focused = false;  // the keyboard focus or board cursor is on it
+  bool mark = false;     // a text that is a lone symbol (a tick): read, never announced
   // Rounded output pixels, at the object's size on screen.
   int left = 0;
   int top = 0;

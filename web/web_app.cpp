@@ -119,7 +119,7 @@ std::string WebApp::mirrorDelta() {
   return mirror_.takeDelta();
 }
 
-GameObject* WebApp::reachable(const std::string& name) const {
+GameObject* WebApp::reachable(const std::string& name) {
   const Scene* scene = session_.engine().scene();
   if (scene == nullptr) return nullptr;
   for (const auto& object : scene->objects()) {
@@ -147,6 +147,7 @@ bool WebApp::focus(const std::string& name) {
 
 std::string WebApp::run(const std::string& lines) {
   advanceClock();
+  followReducedMotion();
   std::string out;
   services_.setScriptOutput(&out);
   ScriptRunner runner(session_.engine(),

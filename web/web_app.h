@@ -58,7 +58,7 @@ class WebApp {
   void advanceClock();
   // The system's reduced-motion preference, asked before anything can start a motion.
   void followReducedMotion();
-  GameObject* reachable(const std::string& name) const;
+  GameObject* reachable(const std::string& name);
   std::unique_ptr<SettingsStore> makeSettingsStore();
   std::unique_ptr<SettingsStore> makeSavedGamesStore();
 

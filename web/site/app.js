@@ -14,6 +14,7 @@
   const coarsePointer = window.matchMedia("(pointer: coarse)");
   const fullscreenDisplay = window.matchMedia("(display-mode: fullscreen)");
   let app = null;
+  let mirror = null;
   // No frame before the fonts are here: text measured in a stand-in font would stay so.
   let fontsLoaded = false;
   let frameRequested = false;
@@ -65,6 +66,7 @@
     const began = performance.now();
     const wait = app._tapgrid_frame();
     followScene();
+    mirror.schedule();
     if (!document.body.dataset.ready && app._tapgrid_frames_drawn() > 0) {
       performance.measure("tapgrid-first-paint", { start: began, end: performance.now() });
       performance.mark("tapgrid-first-frame");
@@ -325,6 +327,8 @@
         return app.UTF8ToString(app._tapgrid_scene_names()).split("\n").filter(Boolean);
       },
     };
+    mirror = window.tapgridMirror(app, canvas, wake);
+    window.tapgrid.mirror = mirror;
     listen();
     startHistory();
     window.addEventListener("popstate", onBack);
