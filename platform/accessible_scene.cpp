@@ -105,7 +105,20 @@ class SceneReading {
       const Vec3 scale = object.worldScale();
       tappables_.push_back(
           {&object, at.x, at.y, std::fabs(scale.x) * 0.5f, std::fabs(scale.y) * 0.5f, at.z, i});
-      tappableIndex_.emplace(&object, tappables_.size() - 1);
+    }
+    // Each tappable in the buckets its rectangle touches, in creation order, so a point
+    // asks only the few around it (a 20 x 20 board has 400 cells).
+    for (std::size_t t = 0; t < tappables_.size(); ++t) {
+      const Tappable& tappable = tappables_[t];
+      const int left = bucketColumn(tappable.x - tappable.halfWidth);
+      const int right = bucketColumn(tappable.x + tappable.halfWidth);
+      const int bottom = bucketRow(tappable.y - tappable.halfHeight);
+      const int top = bucketRow(tappable.y + tappable.halfHeight);
+      for (int row = bottom; row <= top; ++row) {
+        for (int column = left; column <= right; ++column) {
+          buckets_[static_cast<std::size_t>(row * kBucketColumns + column)].push_back(t);
+        }
+      }
     }
   }
 
@@ -113,7 +126,10 @@ class SceneReading {
   const GameObject* hit(float x, float y) const {
     if (!Scene::insideView(x, y)) return nullptr;
     const Tappable* best = nullptr;
-    for (const Tappable& candidate : tappables_) {
+    const auto& bucket =
+        buckets_[static_cast<std::size_t>(bucketRow(y) * kBucketColumns + bucketColumn(x))];
+    for (const std::size_t t : bucket) {
+      const Tappable& candidate = tappables_[t];
       if (!candidate.contains(x, y)) continue;
       if (best == nullptr || candidate.z <= best->z) best = &candidate;
     }
@@ -154,8 +170,6 @@ class SceneReading {
     return look == nullptr ? std::string() : symbolWords(look->glyph);
   }
 
-  bool isControl(const GameObject& object) const { return tappableIndex_.count(&object) != 0; }
-
   bool insideControl(const GameObject& object) const {
     for (const GameObject* up = object.parent(); up != nullptr; up = up->parent()) {
       if (up->tappable()) return true;
@@ -164,11 +178,32 @@ class SceneReading {
   }
 
  private:
+  static constexpr int kBucketColumns = 32;
+  static constexpr int kBucketRows = 18;
+  static int bucketOf(float value, float span, int count) {
+    const float share = (value + span * 0.5f) / span;
+    return std::clamp(static_cast<int>(std::floor(share * static_cast<float>(count))), 0,
+                      count - 1);
+  }
+  static int bucketColumn(float x) { return bucketOf(x, kSceneWidth, kBucketColumns); }
+  static int bucketRow(float y) { return bucketOf(y, kSceneHeight, kBucketRows); }
+
   const Scene& scene_;
   const AccessibleDescriber* describer_;
   std::vector<Tappable> tappables_;
-  std::map<const GameObject*, std::size_t> tappableIndex_;
+  std::vector<std::vector<std::size_t>> buckets_ =
+      std::vector<std::vector<std::size_t>>(kBucketColumns * kBucketRows);
 };
+
+// The object's label, found by the components' tags rather than a cast on every object.
+const TextLabel* textOf(const GameObject& object) {
+  for (const auto& component : object.components()) {
+    if (component->visualKind() == VisualKind::text) {
+      return static_cast<const TextLabel*>(component.get());
+    }
+  }
+  return nullptr;
+}
 
 const GameObject& rootOf(const GameObject& object) {
   const GameObject* root = &object;
@@ -297,9 +332,10 @@ AccessibleScene readAccessibleScene(const Scene& scene, const Viewport& viewport
   const auto& objects = scene.objects();
   for (std::size_t i = 0; i < objects.size(); ++i) {
     const GameObject& object = *objects[i];
-    if (object.destroyed() || reading.isControl(object) || !object.activeInHierarchy()) continue;
-    const auto* label = object.getComponent<TextLabel>();
-    if (label == nullptr || reading.insideControl(object)) continue;
+    // Active tappable objects are the controls and cells above.
+    if (object.destroyed() || object.tappable()) continue;
+    const auto* label = textOf(object);
+    if (label == nullptr || !object.activeInHierarchy() || reading.insideControl(object)) continue;
     std::string text = spoken(label->text());
     if (text.empty() || groups.usedAsLabel(object)) continue;
     const Vec3 at = object.worldPosition();
@@ -320,27 +356,34 @@ AccessibleScene readAccessibleScene(const Scene& scene, const Viewport& viewport
   }
 
   // Reading order: the title, then everything by when the scene made it, the board's
-  // cells together where its first cell was made, row by row.
-  std::vector<AccessibleNode> rest;
-  for (auto& entry : controls) rest.push_back(std::move(entry.second));
-  for (auto& entry : texts) rest.push_back(std::move(entry.second));
-  std::sort(rest.begin(), rest.end(),
-            [](const AccessibleNode& a, const AccessibleNode& b) { return a.order < b.order; });
-  std::sort(cells.begin(), cells.end(), [](const AccessibleNode& a, const AccessibleNode& b) {
-    return a.row != b.row ? a.row < b.row : a.column < b.column;
+  // cells together where its first cell was made, row by row. Controls and texts each come
+  // in creation order already; the cells are sorted by their place, by index.
+  std::vector<std::size_t> byPlace(cells.size());
+  for (std::size_t i = 0; i < byPlace.size(); ++i) byPlace[i] = i;
+  std::sort(byPlace.begin(), byPlace.end(), [&cells](std::size_t a, std::size_t b) {
+    return cells[a].row != cells[b].row ? cells[a].row < cells[b].row
+                                        : cells[a].column < cells[b].column;
   });
-  std::size_t firstCell = std::numeric_limits<std::size_t>::max();
-  for (const AccessibleNode& cell : cells) firstCell = std::min(firstCell, cell.order);
+  const std::size_t firstCell =
+      cells.empty() ? std::numeric_limits<std::size_t>::max() : cells.front().order;
+  result.nodes.reserve(cells.size() + controls.size() + texts.size() + 1);
   if (title) result.nodes.push_back(std::move(*title));
   bool cellsPlaced = cells.empty();
-  for (AccessibleNode& node : rest) {
-    if (!cellsPlaced && node.order > firstCell) {
-      std::move(cells.begin(), cells.end(), std::back_inserter(result.nodes));
-      cellsPlaced = true;
-    }
+  const auto placeCellsBefore = [&](std::size_t order) {
+    if (cellsPlaced || order < firstCell) return;
+    for (const std::size_t i : byPlace) result.nodes.push_back(std::move(cells[i]));
+    cellsPlaced = true;
+  };
+  std::size_t c = 0;
+  std::size_t t = 0;
+  while (c < controls.size() || t < texts.size()) {
+    const bool control = t == texts.size() ||
+                         (c < controls.size() && controls[c].second.order < texts[t].second.order);
+    AccessibleNode& node = control ? controls[c++].second : texts[t++].second;
+    placeCellsBefore(node.order);
     result.nodes.push_back(std::move(node));
   }
-  if (!cellsPlaced) std::move(cells.begin(), cells.end(), std::back_inserter(result.nodes));
+  placeCellsBefore(std::numeric_limits<std::size_t>::max());
   return result;
 }
 

@@ -193,7 +193,10 @@
         if (cell === active || cell.hasAttribute("data-ringed")) chosen = cell;
       }
       chosen = chosen || shown.get(lastCell)?.element || cells[0];
-      for (const cell of cells) cell.tabIndex = cell === chosen ? 0 : -1;
+      for (const cell of cells) {
+        const wanted = cell === chosen ? 0 : -1;
+        if (cell.tabIndex !== wanted) cell.tabIndex = wanted;
+      }
     }
 
     function say(texts) {
@@ -246,13 +249,19 @@
       if (target) target.focus({ preventScroll: true });
     }
 
+    // The last reading's cost, for the figures: the engine's part and the page's.
+    const cost = { engine: 0, page: 0 };
+
     function sync() {
       clearTimeout(timer);
       timer = 0;
+      const began = performance.now();
       const text = app.UTF8ToString(app._tapgrid_mirror());
-      if (!text) return false;
-      apply(JSON.parse(text));
-      return true;
+      const read = performance.now();
+      if (text) apply(JSON.parse(text));
+      cost.engine = read - began;
+      cost.page = performance.now() - read;
+      return Boolean(text);
     }
 
     // At most one reading in a few frames: a press animation changes nothing a reader meets.
@@ -311,7 +320,7 @@
       rovingCell();
     });
 
-    return { sync, schedule, root, announcer };
+    return { sync, schedule, cost, root, announcer };
   }
 
   window.tapgridMirror = createMirror;

@@ -241,17 +241,22 @@ describe("the page for a screen reader", { timeout: 240000 }, () => {
       assert.equal(await page.getByRole("gridcell").count(), 400);
       const times = [];
       for (let i = 0; i < 20; ++i) {
-        await run(page, `tap Cell_${i}_${(i * 7) % 20}\nwait 0.6`);
-        times.push(await page.evaluate(() => {
-          const began = performance.now();
-          window.tapgrid.mirror.sync();
-          return performance.now() - began;
-        }));
+        // A queen placed in the middle and taken back, each move read in the same task, so
+        // no frame reads the mirror in between.
+        times.push(await page.evaluate((move) => {
+          const mirror = window.tapgrid.mirror;
+          mirror.sync();
+          window.tapgrid.run(`${move}\nwait 0.6`);
+          if (!mirror.sync()) throw new Error("the move changed nothing");
+          return { all: mirror.cost.engine + mirror.cost.page, ...mirror.cost };
+        }, i % 2 === 0 ? "tap Cell_10_10" : "key u"));
       }
-      times.sort((a, b) => a - b);
+      times.sort((a, b) => a.all - b.all);
+      const median = times[10];
       const script = readdirSync(resolve(SITE)).find((name) => /^mirror\.[0-9a-f]+\.js$/.test(name));
       const gzipped = gzipSync(readFileSync(resolve(SITE, script)), { level: 9 }).length;
-      console.log(`mirror update after a move, 20×20 N-queens: median ${times[10].toFixed(3)} ms, ` +
-                  `slowest ${times[19].toFixed(3)} ms; mirror.js ${gzipped} bytes gzipped`);
+      console.log(`mirror update after a move, 20×20 N-queens: median ${median.all.toFixed(3)} ms ` +
+                  `(engine ${median.engine.toFixed(3)}, page ${median.page.toFixed(3)}), slowest ` +
+                  `${times[19].all.toFixed(3)} ms; mirror.js ${gzipped} bytes gzipped`);
     }));
 });
