@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <string_view>
 #include <utility>
 
@@ -39,9 +40,19 @@ std::string spoken(std::string_view marked) {
   std::replace(text.begin(), text.end(), '\n', ' ');
   replaceAll(text, " \u00d7 ", " by ");
   replaceAll(text, "\u00d7", " by ");
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+  // One space between words, and a word spaced out letter by letter ("W I N N E R !")
+  // read as a word.
+  std::string words;
+  for (const char c : text) {
+    if (c != ' ' || (!words.empty() && words.back() != ' ')) words += c;
+  }
+  if (!words.empty() && words.back() == ' ') words.pop_back();
+  bool spacedOut = words.size() >= 5;
+  for (std::size_t i = 0; i < words.size() && spacedOut; ++i) {
+    spacedOut = (i % 2 == 1) == (words[i] == ' ') && static_cast<unsigned char>(words[i]) < 0x80;
+  }
+  if (spacedOut) words.erase(std::remove(words.begin(), words.end(), ' '), words.end());
+  return words;
 }
 
 // Symbols a caption may be, in words.
@@ -107,29 +118,23 @@ class SceneReading {
           {&object, at.x, at.y, std::fabs(scale.x) * 0.5f, std::fabs(scale.y) * 0.5f, at.z, i});
     }
     // Each tappable in the buckets its rectangle touches, in creation order, so a point
-    // asks only the few around it (a 20 x 20 board has 400 cells).
-    for (std::size_t t = 0; t < tappables_.size(); ++t) {
-      const Tappable& tappable = tappables_[t];
-      const int left = bucketColumn(tappable.x - tappable.halfWidth);
-      const int right = bucketColumn(tappable.x + tappable.halfWidth);
-      const int bottom = bucketRow(tappable.y - tappable.halfHeight);
-      const int top = bucketRow(tappable.y + tappable.halfHeight);
-      for (int row = bottom; row <= top; ++row) {
-        for (int column = left; column <= right; ++column) {
-          buckets_[static_cast<std::size_t>(row * kBucketColumns + column)].push_back(t);
-        }
-      }
-    }
+    // asks only the few around it (a 20 x 20 board has 400 cells): counted first, then
+    // laid out in one array.
+    bucketStart_.assign(kBuckets + 1, 0);
+    forEachBucket([this](std::size_t bucket, std::size_t) { ++bucketStart_[bucket + 1]; });
+    for (std::size_t b = 0; b < kBuckets; ++b) bucketStart_[b + 1] += bucketStart_[b];
+    bucketItems_.resize(bucketStart_[kBuckets]);
+    std::vector<std::size_t> fill(bucketStart_.begin(), bucketStart_.end() - 1);
+    forEachBucket([&](std::size_t bucket, std::size_t t) { bucketItems_[fill[bucket]++] = t; });
   }
 
   // What a tap at the point would hit, as Scene::hitTest decides: nearest, later on ties.
   const GameObject* hit(float x, float y) const {
     if (!Scene::insideView(x, y)) return nullptr;
     const Tappable* best = nullptr;
-    const auto& bucket =
-        buckets_[static_cast<std::size_t>(bucketRow(y) * kBucketColumns + bucketColumn(x))];
-    for (const std::size_t t : bucket) {
-      const Tappable& candidate = tappables_[t];
+    const auto bucket = static_cast<std::size_t>(bucketRow(y) * kBucketColumns + bucketColumn(x));
+    for (std::size_t i = bucketStart_[bucket]; i < bucketStart_[bucket + 1]; ++i) {
+      const Tappable& candidate = tappables_[bucketItems_[i]];
       if (!candidate.contains(x, y)) continue;
       if (best == nullptr || candidate.z <= best->z) best = &candidate;
     }
@@ -191,8 +196,24 @@ class SceneReading {
   const Scene& scene_;
   const AccessibleDescriber* describer_;
   std::vector<Tappable> tappables_;
-  std::vector<std::vector<std::size_t>> buckets_ =
-      std::vector<std::vector<std::size_t>>(kBucketColumns * kBucketRows);
+  static constexpr std::size_t kBuckets = kBucketColumns * kBucketRows;
+  template <class Visit>
+  void forEachBucket(Visit visit) const {
+    for (std::size_t t = 0; t < tappables_.size(); ++t) {
+      const Tappable& tappable = tappables_[t];
+      const int left = bucketColumn(tappable.x - tappable.halfWidth);
+      const int right = bucketColumn(tappable.x + tappable.halfWidth);
+      const int bottom = bucketRow(tappable.y - tappable.halfHeight);
+      const int top = bucketRow(tappable.y + tappable.halfHeight);
+      for (int row = bottom; row <= top; ++row) {
+        for (int column = left; column <= right; ++column) {
+          visit(static_cast<std::size_t>(row * kBucketColumns + column), t);
+        }
+      }
+    }
+  }
+  std::vector<std::size_t> bucketStart_;
+  std::vector<std::size_t> bucketItems_;
 };
 
 // The object's label, found by the components' tags rather than a cast on every object.
@@ -275,6 +296,10 @@ std::string cellLabel(int row, int column, const std::string& state) {
   return "Row " + std::to_string(row + 1) + ", column " + std::to_string(column + 1) + ": " + state;
 }
 
+std::string AccessibleNode::spoken() const {
+  return role == AccessibleRole::cell ? cellLabel(row, column, state) : label;
+}
+
 const AccessibleNode* AccessibleScene::find(const std::string& name) const {
   for (const AccessibleNode& node : nodes) {
     if (node.name == name) return &node;
@@ -308,7 +333,6 @@ AccessibleScene readAccessibleScene(const Scene& scene, const Viewport& viewport
       node.state = reading.described(object).value_or(std::string());
       if (node.state.empty()) node.state = reading.caption(object);
       if (node.state.empty()) node.state = "empty";
-      node.label = cellLabel(node.row, node.column, node.state);
       cells.push_back(std::move(node));
       continue;
     }
@@ -401,7 +425,7 @@ std::string levelWords(const std::string& text) {
 
 std::string nodeJson(const AccessibleNode& node) {
   JsonObject json;
-  json.text("n", node.name).text("r", accessibleRoleName(node.role)).text("l", node.label);
+  json.text("n", node.name).text("r", accessibleRoleName(node.role)).text("l", node.spoken());
   if (!node.group.empty()) json.text("g", node.group);
   if (node.role == AccessibleRole::cell) json.integer("row", node.row).integer("col", node.column);
   if (node.focused) json.integer("f", 1);
@@ -441,7 +465,7 @@ std::string accessibleRoleName(AccessibleRole role) {
 bool AccessibleMirror::update(const Engine& engine, const Viewport& viewport) {
   const Scene* scene = engine.scene();
   if (scene == nullptr) return false;
-  const bool newScene = !readAny_ || engine.sceneLoads() != scene_.load;
+  const bool newScene = !readAny_ || engine.sceneLoads() != scene_->load;
   const bool resized =
       viewport.outputWidth() != readWidth_ || viewport.outputHeight() != readHeight_;
   if (!newScene && !resized && engine.revision() == readRevision_) return false;
@@ -452,24 +476,24 @@ bool AccessibleMirror::update(const Engine& engine, const Viewport& viewport) {
   AccessibleScene next =
       readAccessibleScene(*scene, viewport, engine.accessibleDescriber(scene->name()));
   next.load = engine.sceneLoads();
-  if (!newScene && next.nodes == scene_.nodes) return false;
-  AccessibleScene before = std::move(scene_);
-  scene_ = std::move(next);
+  if (!newScene && next.nodes == scene_->nodes) return false;
+  const std::shared_ptr<const AccessibleScene> before =
+      newScene ? std::make_shared<const AccessibleScene>() : scene_;
+  scene_ = std::make_shared<const AccessibleScene>(std::move(next));
   ++version_;
   if (newScene) {
     openingTexts_.clear();
     subject_.clear();
-    for (const AccessibleNode& node : scene_.nodes) {
+    for (const AccessibleNode& node : scene_->nodes) {
       if (node.role == AccessibleRole::text) openingTexts_.insert(node.name);
     }
-    before = AccessibleScene{};
   }
-  announceChanges(before, engine);
+  announceChanges(*before, engine);
   return true;
 }
 
 void AccessibleMirror::acted(const std::string& name) {
-  const AccessibleNode* node = scene_.find(name);
+  const AccessibleNode* node = scene_->find(name);
   if (node != nullptr && node->role == AccessibleRole::cell) subject_ = name;
 }
 
@@ -477,21 +501,21 @@ void AccessibleMirror::announceChanges(const AccessibleScene& before, const Engi
   std::vector<std::string> said;
   if (before.nodes.empty()) {
     // A level is told when a scene opens on another one than it last showed.
-    if (const AccessibleNode* level = scene_.find("Label_Level")) {
-      std::string& last = levels_[scene_.sceneName];
+    if (const AccessibleNode* level = scene_->find("Label_Level")) {
+      std::string& last = levels_[scene_->sceneName];
       if (last != level->label) said.push_back(levelWords(level->label));
       last = level->label;
     }
   }
-  for (const AccessibleNode& node : scene_.nodes) {
+  for (const AccessibleNode& node : scene_->nodes) {
     if (node.role == AccessibleRole::cell && node.focused) subject_ = node.name;
   }
   // The move first, then what it led to (a message).
   if (!subject_.empty()) {
-    const AccessibleNode* now = scene_.find(subject_);
+    const AccessibleNode* now = scene_->find(subject_);
     const AccessibleNode* old = before.find(subject_);
     if (now != nullptr && old != nullptr && now->state != old->state) {
-      const AccessibleDescriber* describer = engine.accessibleDescriber(scene_.sceneName);
+      const AccessibleDescriber* describer = engine.accessibleDescriber(scene_->sceneName);
       std::string effect;
       if (describer != nullptr && describer->moveEffect != nullptr) {
         if (const GameObject* cell = engine.scene()->find(subject_)) {
@@ -501,7 +525,7 @@ void AccessibleMirror::announceChanges(const AccessibleScene& before, const Engi
       said.push_back(effect.empty() ? now->state : effect);
     }
   }
-  for (const AccessibleNode& node : scene_.nodes) {
+  for (const AccessibleNode& node : scene_->nodes) {
     if (node.role != AccessibleRole::text || node.mark || openingTexts_.count(node.name) != 0) {
       continue;
     }
@@ -520,44 +544,50 @@ std::vector<std::string> AccessibleMirror::takeAnnouncements() {
 }
 
 std::string AccessibleMirror::takeDelta() {
-  if (sentAny_ && sent_.load == scene_.load && sent_.nodes == scene_.nodes && unsent_.empty()) {
-    return {};
-  }
-  if (!readAny_) return {};
+  if (!readAny_ || (sent_ == scene_ && unsent_.empty())) return {};
   JsonObject json;
   json.integer("v", static_cast<long long>(version_));
-  const bool full = !sentAny_ || sent_.load != scene_.load;
+  const bool full = sent_ == nullptr || sent_->load != scene_->load;
   std::string set = "[";
   std::vector<std::string> dropped;
+  bool first = true;
+  const auto add = [&](const AccessibleNode& node) {
+    if (!first) set += ",";
+    first = false;
+    set += nodeJson(node);
+  };
   if (full) {
-    json.boolean("full", true).text("scene", scene_.sceneName);
-    for (std::size_t i = 0; i < scene_.nodes.size(); ++i) {
-      if (i > 0) set += ",";
-      set += nodeJson(scene_.nodes[i]);
-    }
+    json.boolean("full", true).text("scene", scene_->sceneName);
+    for (const AccessibleNode& node : scene_->nodes) add(node);
   } else {
-    std::map<std::string, const AccessibleNode*> old;
-    for (const AccessibleNode& node : sent_.nodes) old.emplace(node.name, &node);
-    bool first = true;
-    for (const AccessibleNode& node : scene_.nodes) {
-      const auto found = old.find(node.name);
-      if (found != old.end()) {
-        const bool same = *found->second == node;
-        old.erase(found);
-        if (same) continue;
+    // Mostly the same names in the same order: walk both, looking a name up only where
+    // the order differs.
+    const std::vector<AccessibleNode>& old = sent_->nodes;
+    std::vector<bool> kept(old.size(), false);
+    std::map<std::string_view, std::size_t> byName;
+    std::size_t next = 0;
+    for (const AccessibleNode& node : scene_->nodes) {
+      std::optional<std::size_t> at;
+      if (next < old.size() && old[next].name == node.name) {
+        at = next++;
+      } else {
+        if (byName.empty()) {
+          for (std::size_t i = 0; i < old.size(); ++i) byName.emplace(old[i].name, i);
+        }
+        if (const auto found = byName.find(node.name); found != byName.end()) at = found->second;
       }
-      if (!first) set += ",";
-      first = false;
-      set += nodeJson(node);
+      if (at) kept[*at] = true;
+      if (!at || !(old[*at] == node)) add(node);
     }
-    for (const auto& entry : old) dropped.push_back(entry.first);
+    for (std::size_t i = 0; i < old.size(); ++i) {
+      if (!kept[i]) dropped.push_back(old[i].name);
+    }
   }
   json.raw("set", set + "]");
   if (!dropped.empty()) json.raw("drop", textArray(dropped));
   if (!unsent_.empty()) json.raw("say", textArray(unsent_));
   unsent_.clear();
   sent_ = scene_;
-  sentAny_ = true;
   return json.str();
 }
 

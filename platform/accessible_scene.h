@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -32,8 +33,8 @@ enum class AccessibleRole { heading, text, button, cell };
 struct AccessibleNode {
   std::string name;  // the object's, how the page addresses it
   AccessibleRole role = AccessibleRole::text;
-  std::string label;  // what a reader says; a cell's starts with its row and column
-  std::string state;  // a cell's state alone
+  std::string label;  // a control's or a text's words; none for a cell
+  std::string state;  // a cell's state
   std::string group;  // the label of the buttons' group (a picker, a keypad), or none
   int row = -1;       // a cell's place on its board, from 0
   int column = -1;
@@ -45,6 +46,8 @@ struct AccessibleNode {
   int width = 0;
   int height = 0;
   std::size_t order = 0;  // the object's creation index: stable while the scene lives
+  // What a reader says: a cell's row and column, then its state.
+  std::string spoken() const;
   friend bool operator==(const AccessibleNode&, const AccessibleNode&) = default;
 };
 
@@ -74,7 +77,7 @@ class AccessibleMirror {
   // The player acted on this object through the mirror: a change of its state is then told.
   void acted(const std::string& name);
   std::uint64_t version() const { return version_; }
-  const AccessibleScene& scene() const { return scene_; }
+  const AccessibleScene& scene() const { return *scene_; }
   // Announcements made since the last take, oldest first.
   std::vector<std::string> takeAnnouncements();
 
@@ -85,9 +88,9 @@ class AccessibleMirror {
  private:
   void announceChanges(const AccessibleScene& before, const Engine& engine);
 
-  AccessibleScene scene_;
-  AccessibleScene sent_;  // as the last delta left the page
-  bool sentAny_ = false;
+  // Snapshots never change once read, so the one the page has is kept by sharing it.
+  std::shared_ptr<const AccessibleScene> scene_ = std::make_shared<const AccessibleScene>();
+  std::shared_ptr<const AccessibleScene> sent_;  // as the last delta left the page
   std::uint64_t version_ = 0;
   std::uint64_t readRevision_ = 0;
   int readWidth_ = 0;

@@ -25,7 +25,7 @@ class AccessibleSceneTest : public testing::GameFixture {
   std::string labelOf(const std::string& name) const {
     const AccessibleScene scene = read();
     const AccessibleNode* node = scene.find(name);
-    return node == nullptr ? "(missing)" : node->label;
+    return node == nullptr ? "(missing)" : node->spoken();
   }
   // Advances the game and collects what the mirror announced on the way.
   std::vector<std::string> said(AccessibleMirror& mirror, double seconds) {
@@ -64,8 +64,8 @@ TEST_F(AccessibleSceneTest, EverySceneHasItsTitleFirstAndEveryControlLabelledWhe
     for (const AccessibleNode& node : scene.nodes) {
       SCOPED_TRACE(node.name);
       names.push_back(node.name);
-      EXPECT_FALSE(node.label.empty());
-      EXPECT_EQ(node.label.find("<color"), std::string::npos);
+      EXPECT_FALSE(node.spoken().empty());
+      EXPECT_EQ(node.spoken().find("<color"), std::string::npos);
       if (node.role != AccessibleRole::button && node.role != AccessibleRole::cell) continue;
       // The rectangle's centre, back in scene units, hits the object itself.
       const auto centre = kScreen.toScene(static_cast<float>(node.left) + node.width * 0.5f,
@@ -95,7 +95,7 @@ TEST_F(AccessibleSceneTest, SudokuCellsSayTheirPlaceDigitAndKindInReadingOrder) 
     const bool given =
         object(cells[i]->name).getComponent<MaterialSlot>()->material() == "sudoku_cell_prefilled";
     const std::string expected = given ? ", given" : "empty";
-    EXPECT_EQ(cells[i]->label.rfind(cellLabel(row, column, ""), 0), 0u) << cells[i]->label;
+    EXPECT_EQ(cells[i]->spoken(), cellLabel(row, column, cells[i]->state));
     EXPECT_NE(cells[i]->state.find(expected), std::string::npos) << cells[i]->state;
   }
 }
@@ -150,6 +150,55 @@ TEST_F(AccessibleSceneTest, NQueensTellsPlacementsAttacksAndTheWinOnce) {
   for (std::string& text : said(mirror, 3.0)) all.push_back(std::move(text));
   EXPECT_EQ(std::count(all.begin(), all.end(), "Queen placed"), 4);
   EXPECT_EQ(std::count(all.begin(), all.end(), "Solved! Well done."), 1) << all.size();
+}
+
+TEST_F(AccessibleSceneTest, EachGamesMessagesAreToldOnceInWords) {
+  struct Case {
+    const char* scene;
+    std::vector<std::string> taps;
+    std::string told;  // the last announcement
+  };
+  const Case cases[] = {
+      {"MS_GamePlay", {"Button_Verify"}, "Not magic yet."},
+      {"MS_GamePlay",
+       {"Cell_0_0", "Key_9", "Key_9", "Key_Ok"},
+       "Please enter number between 1 to 9"},
+      {"NumPuz", {"Button_Verify"}, "Not yet."},
+      {"SudokuScene", {"Button_Verify"}, "Not solved yet."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene + (" then " + c.taps.back()));
+    ASSERT_TRUE(engine.start(c.scene));
+    AccessibleMirror mirror;
+    mirror.update(engine, kScreen);
+    mirror.takeAnnouncements();
+    std::vector<std::string> all;
+    for (const std::string& name : c.taps) {
+      mirror.acted(name);
+      tap(name);
+      for (std::string& text : said(mirror, 0.8)) all.push_back(std::move(text));
+    }
+    for (std::string& text : said(mirror, 3.0)) all.push_back(std::move(text));
+    ASSERT_FALSE(all.empty());
+    EXPECT_EQ(all.back(), c.told);
+    EXPECT_EQ(std::count(all.begin(), all.end(), c.told), 1);
+  }
+}
+
+TEST_F(AccessibleSceneTest, ATicTacToeWinIsToldAsAWordNotLetterByLetter) {
+  settings.setInt("isOpponentComputer", 0);
+  ASSERT_TRUE(engine.start("TicTacToe"));
+  AccessibleMirror mirror;
+  mirror.update(engine, kScreen);
+  std::vector<std::string> all;
+  for (const char* name : {"Cell_0_0", "Cell_1_0", "Cell_0_1", "Cell_1_1", "Cell_0_2"}) {
+    mirror.acted(name);
+    tap(name);
+    for (std::string& text : said(mirror, 0.8)) all.push_back(std::move(text));
+  }
+  for (std::string& text : said(mirror, 3.0)) all.push_back(std::move(text));
+  EXPECT_EQ(std::count(all.begin(), all.end(), "WINNER!"), 1);
+  EXPECT_EQ(std::count(all.begin(), all.end(), "X"), 3) << "each move says the mark it made";
 }
 
 TEST_F(AccessibleSceneTest, DeltasHoldOnlyWhatChangedAndAFullSceneOnEveryLoad) {

@@ -181,22 +181,21 @@
       ringed = "";
       lastCell = "";
       cellActed = false;
+      roving = null;
     }
 
-    // One cell of a grid takes Tab: the focused one, else the first.
+    // One cell of a grid takes Tab: the focused one, the engine's cursor, the last acted
+    // on, else the first.
+    let roving = null;
     function rovingCell() {
       if (!grid) return;
-      const cells = grid.querySelectorAll('[role="gridcell"]');
       const active = document.activeElement;
-      let chosen = null;
-      for (const cell of cells) {
-        if (cell === active || cell.hasAttribute("data-ringed")) chosen = cell;
-      }
-      chosen = chosen || shown.get(lastCell)?.element || cells[0];
-      for (const cell of cells) {
-        const wanted = cell === chosen ? 0 : -1;
-        if (cell.tabIndex !== wanted) cell.tabIndex = wanted;
-      }
+      const chosen = (active && active.getAttribute("role") === "gridcell" && grid.contains(active) && active) ||
+        shown.get(ringed)?.element || shown.get(lastCell)?.element || grid.querySelector('[role="gridcell"]');
+      if (chosen === roving && roving.isConnected) return;
+      if (roving) roving.tabIndex = -1;
+      roving = chosen;
+      if (roving) roving.tabIndex = 0;
     }
 
     function say(texts) {
