@@ -128,7 +128,6 @@
       }
       const [x, y, w, h] = node.b;
       if (!old || old.b.join() !== node.b.join()) {
-        const scale = canvas.clientWidth > 0 ? canvas.width / canvas.clientWidth : 1;
         const style = element.style;
         style.left = x / scale + "px";
         style.top = y / scale + "px";
@@ -251,12 +250,23 @@
     // The last reading's cost, for the figures: the engine's part and the page's.
     const cost = { engine: 0, page: 0 };
 
+    // Device pixels for each CSS pixel: the browser's zoom changes it with the canvas's
+    // pixels unchanged, and every element moves then.
+    let scale = 1;
+    function rescale() {
+      const now = canvas.clientWidth > 0 ? canvas.width / canvas.clientWidth : 1;
+      if (now === scale) return;
+      scale = now;
+      for (const entry of shown.values()) fill(entry.element, entry.node, null);
+    }
+
     function sync() {
       clearTimeout(timer);
       timer = 0;
       const began = performance.now();
       const text = app.UTF8ToString(app._tapgrid_mirror());
       const read = performance.now();
+      rescale();
       if (text) apply(JSON.parse(text));
       cost.engine = read - began;
       cost.page = performance.now() - read;

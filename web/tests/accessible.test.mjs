@@ -239,8 +239,9 @@ describe("the page for a screen reader", { timeout: 240000 }, () => {
       assert.equal(await sceneName(page), "N_Queen");
       await page.evaluate(() => window.tapgrid.mirror.sync());
       assert.equal(await page.getByRole("gridcell").count(), 400);
+      // The first moves run while the browser still compiles the hot code; then 40 measured.
       const times = [];
-      for (let i = 0; i < 20; ++i) {
+      for (let i = 0; i < 60; ++i) {
         // A queen placed in the middle and taken back, each move read in the same task, so
         // no frame reads the mirror in between.
         times.push(await page.evaluate((move) => {
@@ -251,12 +252,13 @@ describe("the page for a screen reader", { timeout: 240000 }, () => {
           return { all: mirror.cost.engine + mirror.cost.page, ...mirror.cost };
         }, i % 2 === 0 ? "tap Cell_10_10" : "key u"));
       }
+      times.splice(0, 20);
       times.sort((a, b) => a.all - b.all);
-      const median = times[10];
+      const median = times[20];
       const script = readdirSync(resolve(SITE)).find((name) => /^mirror\.[0-9a-f]+\.js$/.test(name));
       const gzipped = gzipSync(readFileSync(resolve(SITE, script)), { level: 9 }).length;
       console.log(`mirror update after a move, 20×20 N-queens: median ${median.all.toFixed(3)} ms ` +
                   `(engine ${median.engine.toFixed(3)}, page ${median.page.toFixed(3)}), slowest ` +
-                  `${times[19].all.toFixed(3)} ms; mirror.js ${gzipped} bytes gzipped`);
+                  `${times[39].all.toFixed(3)} ms; mirror.js ${gzipped} bytes gzipped`);
     }));
 });
