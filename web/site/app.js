@@ -244,8 +244,10 @@
     const modifiers = [event.ctrlKey ? 1 : 0, event.shiftKey ? 1 : 0];
     if (app.ccall("tapgrid_key", "number", ["string", "number", "number"], [event.key, ...modifiers])) {
       event.preventDefault();
-      wake();
     }
+    // A key nothing used may still show the keys' hints (the first key) or move the
+    // reader's focus (Tab); a frame draws only what changed.
+    wake();
   }
 
   function listen() {

@@ -13,8 +13,11 @@
       white-space: nowrap; overflow: hidden;
     }
     #mirror .placed { position: absolute; }
+    /* Where the engine draws no ring (a play screen's buttons, reached by Tab): a dark band
+       with a light one inside, seen on light and dark fills alike. */
     #mirror .placed:focus-visible:not([data-ringed]) {
-      outline: 3px solid #f2b43a; outline-offset: 2px; overflow: visible;
+      outline: 3px solid #1b1d21; outline-offset: 3px; box-shadow: 0 0 0 3px #ffffff;
+      border-radius: 6px;
     }
     #announcer {
       position: absolute; width: 1px; height: 1px; overflow: hidden; clip-path: inset(50%);
