@@ -22,9 +22,9 @@
 #include "magic_square/ms_manager.h"
 #include "magic_square/ms_panels.h"
 #include "magic_square/ms_progress.h"
+#include "magic_square/ms_speech.h"
 #include "platform/key_names.h"
 #include "platform/visuals.h"
-#include "magic_square/ms_speech.h"
 
 namespace tapgrid::magic_square {
 

@@ -22,9 +22,9 @@
 #include "n_queens/n_queen_progress.h"
 #include "n_queens/n_queen_resource_manager.h"
 #include "n_queens/n_queen_solution_grid.h"
+#include "n_queens/n_queen_speech.h"
 #include "platform/key_names.h"
 #include "platform/visuals.h"
-#include "n_queens/n_queen_speech.h"
 
 namespace tapgrid::n_queens {
 

@@ -20,9 +20,9 @@
 #include "number_puzzle/np_manager.h"
 #include "number_puzzle/np_progress.h"
 #include "number_puzzle/np_slide_keys.h"
+#include "number_puzzle/np_speech.h"
 #include "platform/game_context.h"
 #include "platform/visuals.h"
-#include "number_puzzle/np_speech.h"
 
 namespace tapgrid::number_puzzle {
 

@@ -24,8 +24,8 @@
 #include "tic_tac_toe/ttt_progress.h"
 #include "tic_tac_toe/ttt_resource_manager.h"
 #include "tic_tac_toe/ttt_select_level_manager.h"
-#include "tic_tac_toe/ttt_title.h"
 #include "tic_tac_toe/ttt_speech.h"
+#include "tic_tac_toe/ttt_title.h"
 
 namespace tapgrid::tic_tac_toe {
 
