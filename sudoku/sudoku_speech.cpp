@@ -1,4 +1,4 @@
-// A cell's digit, its kind and its clashes in words, and what an entry did.
+// A cell's digit, its kind, its clashes and its pencil notes in words, and what an entry did.
 #include "sudoku/sudoku_speech.h"
 
 #include <string>
@@ -51,6 +51,7 @@ struct CellWords {
   std::string digit;  // "" when empty
   std::string kind;   // "given", "hinted" or ""
   std::string clashes;
+  std::string notes;  // an empty cell's pencil notes, "1, 4 and 9"
 };
 
 std::optional<CellWords> wordsOf(const GameObject& object) {
@@ -62,7 +63,14 @@ std::optional<CellWords> wordsOf(const GameObject& object) {
   if (row >= kGridSize || column >= kGridSize) return std::nullopt;
   CellWords words;
   const std::int32_t digit = board.gridValues[row][column];
-  if (digit < 1 || digit > 9) return words;
+  if (digit < 1 || digit > 9) {
+    std::vector<std::string> notes;
+    for (std::int32_t note = 1; note <= 9; ++note) {
+      if ((board.notes[row][column] & noteBit(note)) != 0) notes.push_back(std::to_string(note));
+    }
+    words.notes = joined(notes);
+    return words;
+  }
   words.digit = std::to_string(digit);
   if (board.kinds[row][column] == CellKind::given) words.kind = "given";
   if (board.kinds[row][column] == CellKind::hinted) words.kind = "hinted";
@@ -74,7 +82,9 @@ std::optional<std::string> describe(const GameObject& object) {
   if (object.name() == "Option_Clear") return std::string("Clear");
   const auto words = wordsOf(object);
   if (!words) return std::nullopt;
-  if (words->digit.empty()) return std::string("empty");
+  if (words->digit.empty()) {
+    return words->notes.empty() ? std::string("empty") : "empty, notes " + words->notes;
+  }
   std::string state = words->digit;
   if (!words->kind.empty()) state += ", " + words->kind;
   if (!words->clashes.empty()) state += ", clashes with " + words->clashes;
@@ -84,7 +94,7 @@ std::optional<std::string> describe(const GameObject& object) {
 std::string moveEffect(const GameObject& object, const std::string& /*before*/) {
   const auto words = wordsOf(object);
   if (!words) return {};
-  if (words->digit.empty()) return "Cleared";
+  if (words->digit.empty()) return words->notes.empty() ? "Cleared" : "Notes " + words->notes;
   std::string effect = words->digit + (words->kind == "hinted" ? " hinted" : " entered");
   if (!words->clashes.empty()) effect += "; clashes with " + words->clashes;
   return effect;

@@ -132,6 +132,27 @@ TEST_F(AccessibleSceneTest, ASudokuEntryIsToldWithItsClashAndTheLevelOnlyWhenItC
   EXPECT_EQ(said(mirror, 1.0), std::vector<std::string>{"Not solved yet."});
 }
 
+TEST_F(AccessibleSceneTest, SudokuPencilNotesAreReadWithTheirCell) {
+  ASSERT_TRUE(engine.start("SudokuScene"));
+  AccessibleMirror mirror;
+  mirror.update(engine, kScreen);
+  const std::string cell = clashInRow(0).first;
+  tapAndWait("Button_Notes", 0.5);
+  for (const char* option : {"Option_4", "Option_9"}) {
+    mirror.acted(cell);
+    tapAndWait(cell, 0.5);
+    mirror.update(engine, kScreen);
+    mirror.takeAnnouncements();
+    tap(option);
+    said(mirror, 0.6);
+  }
+  EXPECT_EQ(mirror.scene().find(cell)->state, "empty, notes 4 and 9");
+  mirror.acted(cell);
+  tapAndWait(cell, 0.5);
+  tap("Option_4");
+  EXPECT_EQ(said(mirror, 0.6), std::vector<std::string>{"Notes 9"});
+}
+
 TEST_F(AccessibleSceneTest, NQueensTellsPlacementsAttacksAndTheWinOnce) {
   ASSERT_TRUE(engine.start("N_Queen"));
   AccessibleMirror mirror;
