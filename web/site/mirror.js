@@ -238,7 +238,8 @@
       // with the engine's keyboard focus, and back to the cell when its picker went.
       let target = null;
       if (delta.full) {
-        target = title || root.querySelector(".placed");
+        // Keys pressed before this reading may have put the engine's focus on a button.
+        target = (ringed && shown.get(ringed).element) || title || root.querySelector(".placed");
       } else if (newGroups.length && cellActed) {
         target = groups.get(newGroups[0]).querySelector("button");
       } else if (ringed && ringed !== ringedBefore &&
@@ -309,14 +310,16 @@
     // presses whatever its focus is on) does not press something else as well.
     // The engine's focus may have moved since the last reading (an arrow just before): read
     // first, so the key presses what the engine's focus and the reader's are on now.
+    // When the reading found a new scene (its title focused), the key goes on to the
+    // engine, whose focus may already be on one of its buttons.
     root.addEventListener("keydown", (event) => {
       if (!nameOf(event) || (event.key !== "Enter" && event.key !== " ")) return;
+      if (!event.repeat) sync();
+      const name = nameOf({ target: document.activeElement });
+      if (!name) return;
       event.preventDefault();
       event.stopPropagation();
-      if (event.repeat) return;
-      sync();
-      const name = nameOf({ target: document.activeElement });
-      if (name) activate(name);
+      if (!event.repeat) activate(name);
     });
     root.addEventListener("keyup", (event) => {
       if (nameOf(event) && event.key === " ") event.preventDefault();

@@ -9,7 +9,9 @@ import { readFileSync, readdirSync } from "node:fs";
 import { resolve } from "node:path";
 import { after, before, describe, test } from "node:test";
 import { violationsOnEveryScene } from "./axe.mjs";
-import { SITE, object, openPage, phone, run, sceneName, startBrowser, waitFor, waitForScene } from "./harness.mjs";
+import {
+  SITE, object, openPage, pagePoint, phone, run, sceneName, startBrowser, waitFor, waitForScene,
+} from "./harness.mjs";
 
 let session;
 before(async () => {
@@ -196,11 +198,14 @@ describe("the page for a screen reader", { timeout: 240000 }, () => {
         // The browser's zoom: fewer CSS pixels, each of more device pixels.
         await cdp.send("Emulation.setDeviceMetricsOverride",
                        { width: 844 / zoom, height: 390 / zoom, deviceScaleFactor: 3 * zoom, mobile: true });
+        const drawn = await object(page, "Button_MagicSquare");
+        const centre = await pagePoint(page, drawn.pos[0], drawn.pos[1]);
         await waitFor(page, async () => {
           await page.evaluate(() => window.tapgrid.mirror.sync());
           const box = await page.getByRole("button", { name: "Magic Square" }).boundingBox();
-          return box && box.width < 844 / zoom / 2 && box.width > 844 / zoom / 4;
-        }, `the mirror at zoom ${zoom}`);
+          return box && Math.abs(box.x + box.width / 2 - centre.x) < 2 &&
+            Math.abs(box.y + box.height / 2 - centre.y) < 2;
+        }, `the mirror over its object at zoom ${zoom}`);
         const box = await page.getByRole("button", { name: "Magic Square" }).boundingBox();
         await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
         await waitForScene(page, "MS_Landing");
