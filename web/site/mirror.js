@@ -256,8 +256,16 @@
 
     // Device pixels for each CSS pixel: the browser's zoom changes it with the canvas's
     // pixels unchanged, and every element moves then.
+    // Read only after a resize: asking the canvas's CSS size would lay the page out again
+    // after every change of the elements.
     let scale = 1;
+    let scaleFor = -1;
+    window.addEventListener("resize", () => {
+      scaleFor = -1;
+    });
     function rescale() {
+      if (scaleFor === canvas.width) return;
+      scaleFor = canvas.width;
       const now = canvas.clientWidth > 0 ? canvas.width / canvas.clientWidth : 1;
       if (now === scale) return;
       scale = now;
