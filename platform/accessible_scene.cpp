@@ -415,6 +415,25 @@ AccessibleScene readAccessibleScene(const Scene& scene, const Viewport& viewport
 
 namespace {
 
+// The only cell but `skipped` whose state differs between the two readings, if exactly
+// one does.
+const AccessibleNode* loneChangedCell(const AccessibleScene& before, const AccessibleScene& now,
+                                      const std::string& skipped) {
+  const AccessibleNode* changed = nullptr;
+  for (std::size_t i = 0; i < now.nodes.size(); ++i) {
+    const AccessibleNode& node = now.nodes[i];
+    if (node.role != AccessibleRole::cell || node.name == skipped) continue;
+    // The cells keep their places between readings; a name found elsewhere is looked up.
+    const AccessibleNode* old = i < before.nodes.size() && before.nodes[i].name == node.name
+                                    ? &before.nodes[i]
+                                    : before.find(node.name);
+    if (old == nullptr || old->state == node.state) continue;
+    if (changed != nullptr) return nullptr;
+    changed = &node;
+  }
+  return changed;
+}
+
 // "Level : 4" → "Level 4".
 std::string levelWords(const std::string& text) {
   std::string words = text;
@@ -511,10 +530,13 @@ void AccessibleMirror::announceChanges(const AccessibleScene& before, const Engi
     if (node.role == AccessibleRole::cell && node.focused) subject_ = node.name;
   }
   // The move first, then what it led to (a message).
+  // What the cell acted on held before, when the update changed it.
+  std::optional<std::string> subjectBefore;
   if (!subject_.empty()) {
     const AccessibleNode* now = scene_->find(subject_);
     const AccessibleNode* old = before.find(subject_);
     if (now != nullptr && old != nullptr && now->state != old->state) {
+      subjectBefore = old->state;
       const AccessibleDescriber* describer = engine.accessibleDescriber(scene_->sceneName);
       std::string effect;
       if (describer != nullptr && describer->moveEffect != nullptr) {
@@ -523,6 +545,15 @@ void AccessibleMirror::announceChanges(const AccessibleScene& before, const Engi
         }
       }
       said.push_back(effect.empty() ? now->state : effect);
+    }
+  }
+  // One other cell that changed (a hint, an undo elsewhere, the computer's reply, the
+  // cell a clash is with) is told whole, unless it took what the acted-on cell held (a
+  // tile slid); a move that changes many (a queen's attacks) leaves them to be explored.
+  if (!before.nodes.empty()) {
+    const AccessibleNode* changed = loneChangedCell(before, *scene_, subjectBefore ? subject_ : "");
+    if (changed != nullptr && (!subjectBefore || changed->state != *subjectBefore)) {
+      said.push_back(changed->spoken());
     }
   }
   for (const AccessibleNode& node : scene_->nodes) {

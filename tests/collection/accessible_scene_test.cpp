@@ -119,13 +119,23 @@ TEST_F(AccessibleSceneTest, ASudokuEntryIsToldWithItsClashAndTheLevelOnlyWhenItC
   mirror.takeAnnouncements();
   tap("Option_" + digit);
   const std::vector<std::string> entry = said(mirror, 0.6);
-  ASSERT_EQ(entry.size(), 1u);
+  ASSERT_FALSE(entry.empty());
   EXPECT_EQ(entry[0].rfind(digit + " entered; clashes with row 1", 0), 0u) << entry[0];
   EXPECT_NE(labelOf(cell).find(digit + ", clashes with row 1"), std::string::npos);
 
-  // Starting the level again tells no level; the next one says so once.
+  // Starting the level again tells no level.
   tapAndWait("Button_Reset", 0.5);
   EXPECT_EQ(said(mirror, 0.2), std::vector<std::string>{"Cleared"});
+
+  // The first puzzle's top row is "...1.58.6": an 8 in its corner clashes with one given
+  // only, which is then told whole.
+  mirror.acted("Cell_0_0");
+  tapAndWait("Cell_0_0", 0.5);
+  tap("Option_8");
+  EXPECT_EQ(said(mirror, 0.6),
+            (std::vector<std::string>{"8 entered; clashes with row 1",
+                                      "Row 1, column 7: 8, given, clashes with row 1"}));
+  // The next level is told once.
   tapAndWait("Button_Next", 0.5);
   EXPECT_EQ(said(mirror, 0.5), std::vector<std::string>{"Level 2"});
   tapAndWait("Button_Verify", 0.5);
@@ -220,6 +230,30 @@ TEST_F(AccessibleSceneTest, ATicTacToeWinIsToldAsAWordNotLetterByLetter) {
   for (std::string& text : said(mirror, 3.0)) all.push_back(std::move(text));
   EXPECT_EQ(std::count(all.begin(), all.end(), "WINNER!"), 1);
   EXPECT_EQ(std::count(all.begin(), all.end(), "X"), 3) << "each move says the mark it made";
+}
+
+TEST_F(AccessibleSceneTest, ACellChangedByNoMoveOfThePlayersIsToldWhole) {
+  // The computer's reply in tic-tac-toe, and a hint in Sudoku.
+  settings.setInt("isOpponentComputer", 1);
+  ASSERT_TRUE(engine.start("TicTacToe"));
+  AccessibleMirror mirror;
+  mirror.update(engine, kScreen);
+  mirror.takeAnnouncements();
+  mirror.acted("Cell_1_1");
+  tap("Cell_1_1");
+  const std::vector<std::string> match = said(mirror, 3.0);
+  ASSERT_EQ(match.size(), 2u);
+  EXPECT_EQ(match[0], "X");
+  EXPECT_NE(match[1].find(": O"), std::string::npos) << match[1];
+  EXPECT_EQ(match[1].rfind("Row ", 0), 0u) << match[1];
+
+  ASSERT_TRUE(engine.start("SudokuScene"));
+  mirror.update(engine, kScreen);
+  mirror.takeAnnouncements();
+  tap("Button_Hint");
+  const std::vector<std::string> hint = said(mirror, 1.0);
+  ASSERT_EQ(hint.size(), 1u);
+  EXPECT_NE(hint[0].find(", hinted"), std::string::npos) << hint[0];
 }
 
 TEST_F(AccessibleSceneTest, DeltasHoldOnlyWhatChangedAndAFullSceneOnEveryLoad) {
