@@ -249,21 +249,25 @@ class Groups {
  public:
   explicit Groups(const SceneReading& reading) : reading_(reading) {}
 
+  // A scene has a group or two: lists, not maps.
   std::string labelOf(const GameObject& root) {
-    const auto known = labels_.find(&root);
-    if (known != labels_.end()) return known->second;
+    for (const auto& [known, label] : labels_) {
+      if (known == &root) return label;
+    }
     std::string label;
     if (auto described = reading_.described(root)) {
       label = *described;
     } else if (root.children().size() > 1) {
       label = firstText(root);
     }
-    labels_.emplace(&root, label);
-    if (!label.empty()) usedTexts_.insert(textObject_);
+    labels_.emplace_back(&root, label);
+    if (!label.empty()) usedTexts_.push_back(textObject_);
     return label;
   }
 
-  bool usedAsLabel(const GameObject& text) const { return usedTexts_.count(&text) != 0; }
+  bool usedAsLabel(const GameObject& text) const {
+    return std::find(usedTexts_.begin(), usedTexts_.end(), &text) != usedTexts_.end();
+  }
 
  private:
   std::string firstText(const GameObject& root) {
@@ -285,8 +289,8 @@ class Groups {
   }
 
   const SceneReading& reading_;
-  std::map<const GameObject*, std::string> labels_;
-  std::set<const GameObject*> usedTexts_;
+  std::vector<std::pair<const GameObject*, std::string>> labels_;
+  std::vector<const GameObject*> usedTexts_;
   const GameObject* textObject_ = nullptr;
 };
 
@@ -343,14 +347,15 @@ AccessibleScene readAccessibleScene(const Scene& scene, const Viewport& viewport
     controls.emplace_back(&object, std::move(node));
   }
   // Buttons under one root with others (a picker, a keypad, a menu's panel) form a group.
-  std::map<const GameObject*, int> buttonsOfRoot;
+  std::vector<const GameObject*> roots;
   for (const auto& [object, node] : controls) {
-    if (object->parent() != nullptr) ++buttonsOfRoot[&rootOf(*object)];
+    roots.push_back(object->parent() != nullptr ? &rootOf(*object) : nullptr);
   }
-  for (auto& [object, node] : controls) {
-    if (object->parent() == nullptr) continue;
-    const GameObject& root = rootOf(*object);
-    if (buttonsOfRoot[&root] >= 2) node.group = groups.labelOf(root);
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    if (roots[i] == nullptr) continue;
+    if (std::count(roots.begin(), roots.end(), roots[i]) >= 2) {
+      controls[i].second.group = groups.labelOf(*roots[i]);
+    }
   }
 
   const auto& objects = scene.objects();
@@ -382,12 +387,19 @@ AccessibleScene readAccessibleScene(const Scene& scene, const Viewport& viewport
   // Reading order: the title, then everything by when the scene made it, the board's
   // cells together where its first cell was made, row by row. Controls and texts each come
   // in creation order already; the cells are sorted by their place, by index.
+  // Boards make their cells row by row, so this is sorted already: an insertion sort
+  // checks it in one pass (and is small code).
   std::vector<std::size_t> byPlace(cells.size());
   for (std::size_t i = 0; i < byPlace.size(); ++i) byPlace[i] = i;
-  std::sort(byPlace.begin(), byPlace.end(), [&cells](std::size_t a, std::size_t b) {
+  const auto before = [&cells](std::size_t a, std::size_t b) {
     return cells[a].row != cells[b].row ? cells[a].row < cells[b].row
                                         : cells[a].column < cells[b].column;
-  });
+  };
+  for (std::size_t i = 1; i < byPlace.size(); ++i) {
+    for (std::size_t j = i; j > 0 && before(byPlace[j], byPlace[j - 1]); --j) {
+      std::swap(byPlace[j], byPlace[j - 1]);
+    }
+  }
   const std::size_t firstCell =
       cells.empty() ? std::numeric_limits<std::size_t>::max() : cells.front().order;
   result.nodes.reserve(cells.size() + controls.size() + texts.size() + 1);
@@ -595,17 +607,16 @@ std::string AccessibleMirror::takeDelta() {
     // the order differs.
     const std::vector<AccessibleNode>& old = sent_->nodes;
     std::vector<bool> kept(old.size(), false);
-    std::map<std::string_view, std::size_t> byName;
     std::size_t next = 0;
     for (const AccessibleNode& node : scene_->nodes) {
       std::optional<std::size_t> at;
       if (next < old.size() && old[next].name == node.name) {
         at = next++;
       } else {
-        if (byName.empty()) {
-          for (std::size_t i = 0; i < old.size(); ++i) byName.emplace(old[i].name, i);
+        for (std::size_t i = 0; i < old.size() && !at; ++i) {
+          if (old[i].name == node.name) at = i;
         }
-        if (const auto found = byName.find(node.name); found != byName.end()) at = found->second;
+        if (at) next = *at + 1;
       }
       if (at) kept[*at] = true;
       if (!at || !(old[*at] == node)) add(node);
