@@ -130,14 +130,16 @@
         }
       }
       const [x, y, w, h] = node.b;
-      if (!old || old.b.join() !== node.b.join()) {
+      if (!old || old.b.some((value, i) => value !== node.b[i])) {
         const style = element.style;
         style.left = x / scale + "px";
         style.top = y / scale + "px";
         style.width = w / scale + "px";
         style.height = h / scale + "px";
       }
-      element.toggleAttribute("data-ringed", Boolean(node.f));
+      if (!old || Boolean(old.f) !== Boolean(node.f)) {
+        element.toggleAttribute("data-ringed", Boolean(node.f));
+      }
     }
 
     function place(node) {
