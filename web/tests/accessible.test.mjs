@@ -165,8 +165,11 @@ describe("the page for a screen reader", { timeout: 240000 }, () => {
       // A picker a cell opens takes the focus, and gives it back to the cell when it closes.
       await press(page.getByRole("button", { name: "Back" }), "Enter");
       await waitForScene(page, "SudokuLanding");
+      // Space on a button is one tap, not the browser's click as well.
+      const taps = await page.evaluate(() => window.tapgrid.taps);
       await press(page.getByRole("button", { name: "Play", exact: true }), " ");
       await waitForScene(page, "SudokuScene");
+      assert.equal(await page.evaluate(() => window.tapgrid.taps), taps + 1);
       const empty = page.getByRole("gridcell", { name: /: empty$/ }).first();
       const label = await empty.getAttribute("aria-label");
       await empty.dispatchEvent("click");
