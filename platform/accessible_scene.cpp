@@ -321,6 +321,8 @@ AccessibleScene readAccessibleScene(const Scene& scene, const Viewport& viewport
   std::optional<AccessibleNode> title;
   std::vector<std::pair<const GameObject*, AccessibleNode>> controls;
   std::vector<std::pair<const GameObject*, AccessibleNode>> texts;
+  // A board's cells are most of what is read: room for them at once, not moved on growth.
+  cells.reserve(reading.tappables().size());
 
   for (const Tappable& tappable : reading.tappables()) {
     const GameObject& object = *tappable.object;
