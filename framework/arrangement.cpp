@@ -178,6 +178,7 @@ Box unionOf(Box a, Box b) {
 GameObject& Arrangement::addPanel(const std::string& name, PanelRole role,
                                   std::optional<Box> natural, bool lead) {
   GameObject& object = scene().createObject("Panel_" + name);
+  object.setTag(kPanelTag);
   panels_.push_back({&object, role, natural.value_or(Box{0, 0, 0, 0}), lead, natural.has_value(),
                      panels_.size()});
   return object;
@@ -188,6 +189,7 @@ GameObject& Arrangement::addStandIn(const std::string& name, GameObject& host,
   for (std::size_t i = 0; i < panels_.size(); ++i) {
     if (panels_[i].object != &host) continue;
     GameObject& object = scene().createObject("Panel_" + name);
+    object.setTag(kPanelTag);
     panels_.push_back({&object, panels_[i].role, natural.value_or(Box{0, 0, 0, 0}), false,
                        natural.has_value(), i});
     return object;

@@ -39,6 +39,9 @@ class Component {
   // Called on every active component when the output changes shape or size
   // (GameContext::view): what is placed for the output places itself again.
   virtual void onViewChanged() {}
+  // Called when the player's focus moves onto `target` from outside the scene (a screen
+  // reader); true when this component now focuses it.
+  virtual bool onFocusRequest(GameObject& /*target*/) { return false; }
 
  protected:
   explicit Component(VisualKind kind) : visualKind_(kind) {}

@@ -19,6 +19,10 @@ class Engine;
 inline constexpr float kSceneHeight = 10.0f;
 inline constexpr float kSceneWidth = kSceneHeight * 16.0f / 9.0f;
 
+// The tag of a container that only places what it holds (a screen's panel, moved and
+// scaled for the output's shape): what is inside reads as if it stood alone.
+inline constexpr const char* kPanelTag = "Panel";
+
 // Fills a fresh object with its components and children.
 using Template = std::function<void(GameObject&)>;
 // Fills a fresh scene; one builder per scene name.
