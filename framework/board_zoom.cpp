@@ -122,6 +122,7 @@ BoardZoom& addBoardZoom(Scene& scene, GameObject& boardPanel, Box board, const A
   shield.setLocalPosition({board.x, board.y, -0.5f});
   shield.setLocalScale({board.width, board.height, 1.0f});
   shield.setTappable(true);
+  shield.setTag(kTapGuardTag);
   GameObject& backdrop = addPanel(scene, "ZoomBackdrop", {0.0f, 0.0f, 1.0f, 1.0f, -4.0f},
                                   looks::kBackground, nullptr, 0.0f);
   backdrop.setTappable(true);

@@ -1,6 +1,8 @@
 // Reading the accessible scene, and the mirror that tells the page what changed.
 #include "platform/accessible_scene.h"
 
+#include "platform/viewport.h"
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -12,6 +14,7 @@
 #include "platform/engine.h"
 #include "platform/json_out.h"
 #include "platform/scene.h"
+#include "platform/viewport.h"
 #include "platform/visuals.h"
 
 namespace tapgrid {
@@ -107,11 +110,16 @@ struct Tappable {
 class SceneReading {
  public:
   SceneReading(const Scene& scene, const AccessibleDescriber* describer)
-      : scene_(scene), describer_(describer) {
+      : scene_(scene),
+        describer_(describer),
+        // Over what the output shows, which is more than the stage on most shapes.
+        spanX_(std::max(scene.context().view().visible().width, kSceneWidth)),
+        spanY_(std::max(scene.context().view().visible().height, kSceneHeight)) {
     const auto& objects = scene.objects();
     for (std::size_t i = 0; i < objects.size(); ++i) {
       const GameObject& object = *objects[i];
       if (object.destroyed() || !object.tappable() || !object.activeInHierarchy()) continue;
+      if (object.tag() == kTapGuardTag) continue;
       const Vec3 at = object.worldPosition();
       const Vec3 scale = object.worldScale();
       tappables_.push_back(
@@ -130,7 +138,7 @@ class SceneReading {
 
   // What a tap at the point would hit, as Scene::hitTest decides: nearest, later on ties.
   const GameObject* hit(float x, float y) const {
-    if (!Scene::insideView(x, y)) return nullptr;
+    if (!scene_.onOutput(x, y)) return nullptr;
     const Tappable* best = nullptr;
     const auto bucket = static_cast<std::size_t>(bucketRow(y) * kBucketColumns + bucketColumn(x));
     for (std::size_t i = bucketStart_[bucket]; i < bucketStart_[bucket + 1]; ++i) {
@@ -190,11 +198,13 @@ class SceneReading {
     return std::clamp(static_cast<int>(std::floor(share * static_cast<float>(count))), 0,
                       count - 1);
   }
-  static int bucketColumn(float x) { return bucketOf(x, kSceneWidth, kBucketColumns); }
-  static int bucketRow(float y) { return bucketOf(y, kSceneHeight, kBucketRows); }
+  int bucketColumn(float x) const { return bucketOf(x, spanX_, kBucketColumns); }
+  int bucketRow(float y) const { return bucketOf(y, spanY_, kBucketRows); }
 
   const Scene& scene_;
   const AccessibleDescriber* describer_;
+  float spanX_;
+  float spanY_;
   std::vector<Tappable> tappables_;
   static constexpr std::size_t kBuckets = kBucketColumns * kBucketRows;
   template <class Visit>

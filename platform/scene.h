@@ -22,6 +22,10 @@ inline constexpr float kSceneWidth = kSceneHeight * 16.0f / 9.0f;
 // The tag of a container that only places what it holds (a screen's panel, moved and
 // scaled for the output's shape): what is inside reads as if it stood alone.
 inline constexpr const char* kPanelTag = "Panel";
+// The tag of an object that catches a finger's tap before it reaches what lies under it (a
+// board that zooms in first): it covers nothing for a screen reader, whose activation goes
+// straight to the object.
+inline constexpr const char* kTapGuardTag = "TapGuard";
 
 // Fills a fresh object with its components and children.
 using Template = std::function<void(GameObject&)>;

@@ -127,7 +127,10 @@ GameObject* WebApp::reachable(const std::string& name) {
   for (const auto& object : scene->objects()) {
     if (object->destroyed() || !object->activeInHierarchy() || object->name() != name) continue;
     const Vec3 centre = object->worldPosition();
-    return scene->hitTest(centre.x, centre.y) == object.get() ? object.get() : nullptr;
+    const GameObject* hit = scene->hitTest(centre.x, centre.y);
+    // A guard that catches fingers for a zoom leaves the reader's way open.
+    const bool open = hit == object.get() || (hit != nullptr && hit->tag() == kTapGuardTag);
+    return open ? object.get() : nullptr;
   }
   return nullptr;
 }

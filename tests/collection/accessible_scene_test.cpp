@@ -100,6 +100,27 @@ TEST_F(AccessibleSceneTest, SudokuCellsSayTheirPlaceDigitAndKindInReadingOrder) 
   }
 }
 
+TEST_F(AccessibleSceneTest, EveryCellIsReadWhereverTheArrangementPutsIt) {
+  // Sideways and upright phones put the board beyond the 16:9 stage's edges.
+  for (const auto& [width, height] : {std::pair{844, 390}, std::pair{390, 844}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    engine.setOutput(width, height);
+    ASSERT_TRUE(engine.start("SudokuScene"));
+    const Viewport view(width, height);
+    const AccessibleScene scene =
+        readAccessibleScene(*engine.scene(), view, engine.accessibleDescriber("SudokuScene"));
+    int cells = 0;
+    for (const AccessibleNode& node : scene.nodes) {
+      if (node.role != AccessibleRole::cell) continue;
+      ++cells;
+      const PixelRect drawn = engine.screenRect(object(node.name));
+      EXPECT_NEAR(static_cast<float>(node.left), drawn.left, 1.0f) << node.name;
+      EXPECT_NEAR(static_cast<float>(node.top), drawn.top, 1.0f) << node.name;
+    }
+    EXPECT_EQ(cells, 81);
+  }
+}
+
 TEST_F(AccessibleSceneTest, ASudokuEntryIsToldWithItsClashAndTheLevelOnlyWhenItChanges) {
   ASSERT_TRUE(engine.start("SudokuScene"));
   AccessibleMirror mirror;

@@ -10,7 +10,7 @@ import { resolve } from "node:path";
 import { after, before, describe, test } from "node:test";
 import { violationsOnEveryScene } from "./axe.mjs";
 import {
-  SITE, object, openPage, pagePoint, phone, run, sceneName, startBrowser, waitFor, waitForScene,
+  SITE, object, openPage, phone, run, sceneName, startBrowser, waitFor, waitForScene,
 } from "./harness.mjs";
 
 let session;
@@ -201,12 +201,18 @@ describe("the page for a screen reader", { timeout: 240000 }, () => {
         // The browser's zoom: fewer CSS pixels, each of more device pixels.
         await cdp.send("Emulation.setDeviceMetricsOverride",
                        { width: 844 / zoom, height: 390 / zoom, deviceScaleFactor: 3 * zoom, mobile: true });
-        const drawn = await object(page, "Button_MagicSquare");
-        const centre = await pagePoint(page, drawn.pos[0], drawn.pos[1]);
+        // Where the object is drawn once the scene is arranged for the new size.
         await waitFor(page, async () => {
           await page.evaluate(() => window.tapgrid.mirror.sync());
+          const drawn = await object(page, "Button_MagicSquare");
+          const canvas = await page.locator("#game").boundingBox();
+          const centre = { x: canvas.x + drawn.screen[0] + drawn.screen[2] / 2,
+                           y: canvas.y + drawn.screen[1] + drawn.screen[3] / 2 };
           const box = await page.getByRole("button", { name: "Magic Square" }).boundingBox();
-          return box && Math.abs(box.x + box.width / 2 - centre.x) < 2 &&
+          // Arranged for the new size already: the object lies on the canvas as it is now.
+          const arranged = drawn.screen[0] + drawn.screen[2] <= canvas.width + 0.5 &&
+            drawn.screen[1] + drawn.screen[3] <= canvas.height + 0.5;
+          return arranged && box && Math.abs(box.x + box.width / 2 - centre.x) < 2 &&
             Math.abs(box.y + box.height / 2 - centre.y) < 2;
         }, `the mirror over its object at zoom ${zoom}`);
         const box = await page.getByRole("button", { name: "Magic Square" }).boundingBox();
@@ -247,6 +253,8 @@ describe("the page for a screen reader", { timeout: 240000 }, () => {
       assert.equal(await sceneName(page), "N_Queen");
       await page.evaluate(() => window.tapgrid.mirror.sync());
       assert.equal(await page.getByRole("gridcell").count(), 400);
+      // A finger's first tap on a board this fine zooms in; the moves then reach the cells.
+      await run(page, "tap ZoomShield\nwait 0.3");
       // The first moves run while the browser still compiles the hot code; then 40 measured.
       const times = [];
       for (let i = 0; i < 60; ++i) {
