@@ -17,6 +17,7 @@
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
+#include "platform/theme.h"
 
 namespace tapgrid {
 
@@ -80,6 +81,16 @@ class Engine {
   // Set by the front end when the system asks for reduced motion: decorations then stay still.
   void setReducedMotion(bool reduced) { reducedMotion_ = reduced; }
   bool reducedMotion() const { return reducedMotion_; }
+  // Set by the front end from the system's colour scheme (or its command line); a change
+  // asks for a redraw.
+  void setSystemTheme(Theme theme) {
+    if (theme == systemTheme_) return;
+    systemTheme_ = theme;
+    markChanged();
+  }
+  Theme systemTheme() const { return systemTheme_; }
+  // What to paint: the player's stored choice, else the system's.
+  Theme theme() const { return themeInUse(*settings_, systemTheme_); }
   void quit();
   // Asked first by quit(): true when it took the player elsewhere instead (a front end
   // where Exit goes back to the screen the game was chosen on).
@@ -110,6 +121,7 @@ class Engine {
   MemorySettingsStore ownSavedGames_;
   SettingsStore* savedGames_ = &ownSavedGames_;
   bool reducedMotion_ = false;
+  Theme systemTheme_ = Theme::light;
   Services* services_;
   RandomSource* random_;
   std::map<std::string, SceneBuilder> builders_;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/color_text.h"
+#include "platform/pattern.h"
 
 namespace tapgrid {
 
@@ -14,6 +15,8 @@ struct MaterialLook {
   Rgb fill;
   Rgb border;
   float borderWidth = 0.0f;  // scene units
+  // Drawn over the fill: the state this material shows reads in greyscale too.
+  PatternMark pattern{};
 };
 
 // A picture drawn by code: an optional disc behind a glyph (digit, mark or symbol).
