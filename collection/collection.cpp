@@ -10,6 +10,7 @@
 #include "framework/press_animation.h"
 #include "framework/scene_kit.h"
 #include "framework/solved_levels.h"
+#include "framework/theme_toggle.h"
 #include "platform/game_context.h"
 #include "platform/key_names.h"
 
@@ -69,6 +70,7 @@ void buildCollection(Scene& scene) {
                                accent.filled, game);
     addProgress(scene, game, y, height, accent.filled.caption);
   }
+  addThemeToggle(scene, accent.quiet);
   // Escape on the opening screen quits, as closing the window does.
   MenuFocus& focus = addMenuFocus(scene, looks::kFocusRing);
   auto& keys = focus.gameObject().addComponent<KeyShortcuts>();

@@ -36,6 +36,8 @@ class Component {
   // Called once a run, on every active component, at the first key pressed: what only a
   // keyboard player needs (shortcut hints) may show from then on.
   virtual void onKeyboardUsed() {}
+  // Called on every active component when the system's theme changes the one in use.
+  virtual void onThemeChanged() {}
 
  protected:
   explicit Component(VisualKind kind) : visualKind_(kind) {}

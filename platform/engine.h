@@ -83,11 +83,7 @@ class Engine {
   bool reducedMotion() const { return reducedMotion_; }
   // Set by the front end from the system's colour scheme (or its command line); a change
   // asks for a redraw.
-  void setSystemTheme(Theme theme) {
-    if (theme == systemTheme_) return;
-    systemTheme_ = theme;
-    markChanged();
-  }
+  void setSystemTheme(Theme theme);
   Theme systemTheme() const { return systemTheme_; }
   // What to paint: the player's stored choice, else the system's.
   Theme theme() const { return themeInUse(*settings_, systemTheme_); }

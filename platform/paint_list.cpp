@@ -32,12 +32,15 @@ class Resolver {
       : looks_(looks), view_(view), metrics_(metrics), palette_(palette), out_(out) {}
 
   void operator()(const DrawShape& shape) {
+    static const MaterialLook kUnknown{kUnknownMaterialColor, kUnknownMaterialColor, 0.0f};
     const MaterialLook* found = looks_.material(shape.material);
-    MaterialLook look = found != nullptr
-                            ? *found
-                            : MaterialLook{kUnknownMaterialColor, kUnknownMaterialColor, 0.0f};
-    look.fill = palette_(look.fill);
-    look.border = palette_(look.border);
+    const MaterialLook& registered = found != nullptr ? *found : kUnknown;
+    // The colours as this theme paints them; what derives from them follows.
+    const Rgb fill = palette_.theme() == Theme::dark && registered.darkFill
+                         ? *registered.darkFill
+                         : palette_(registered.fill);
+    const MaterialLook look{fill, palette_(registered.border), registered.borderWidth,
+                            registered.pattern};
     const PixelRect rect = view_.toPixels(shape.rect);
     const float radius = view_.toPixels(shape.cornerRadius);
     PaintShape paint{snapRoundedBox(rect, radius), look.fill, std::nullopt};

@@ -61,11 +61,11 @@ void MainGrid::showDigitStyles() const {
     for (std::size_t c = 0; c < kGridSize; ++c) {
       const GridElement* cell = row->cellAt(static_cast<std::int32_t>(c));
       if (cell == nullptr || cell->myChild == nullptr) continue;
-      if (auto* digit = cell->myChild->getComponent<PictureSlot>()) {
-        digit->setInk(inkOf(digitStyleAt(board_, clashes, r, c)));
-      }
+      const DigitStyle style = digitStyleAt(board_, clashes, r, c);
+      if (auto* digit = cell->myChild->getComponent<PictureSlot>()) digit->setInk(inkOf(style));
       if (auto* fill = cell->gameObject().getComponent<MaterialSlot>()) {
         fill->setTint(tintOf(focus[r][c]));
+        fill->setPattern(patternOf(style));
       }
     }
   }
