@@ -2,6 +2,7 @@
 #include "platform/paint_list.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/contrast.h"
@@ -181,34 +182,41 @@ PaintList resolvePaintList(const DrawList& list, const LookBook& looks, const Vi
 
 namespace {
 
-using Polygon = std::vector<PixelPoint>;
+// A convex polygon of a few corners: a rectangle cut by two lines has six at most.
+struct Polygon {
+  std::array<PixelPoint, 8> points{};
+  std::size_t size = 0;
+  void push(PixelPoint p) {
+    if (size < points.size()) points[size++] = p;
+  }
+};
 
 // The part of `polygon` where a·x + b·y <= limit (one step of Sutherland-Hodgman).
 Polygon clipped(const Polygon& polygon, float a, float b, float limit) {
   Polygon out;
   const auto side = [&](const PixelPoint& p) { return a * p.x + b * p.y - limit; };
-  for (std::size_t i = 0; i < polygon.size(); ++i) {
-    const PixelPoint& from = polygon[i];
-    const PixelPoint& to = polygon[(i + 1) % polygon.size()];
+  for (std::size_t i = 0; i < polygon.size; ++i) {
+    const PixelPoint& from = polygon.points[i];
+    const PixelPoint& to = polygon.points[(i + 1) % polygon.size];
     const float sFrom = side(from);
     const float sTo = side(to);
-    if (sFrom <= 0.0f) out.push_back(from);
+    if (sFrom <= 0.0f) out.push(from);
     if ((sFrom < 0.0f && sTo > 0.0f) || (sFrom > 0.0f && sTo < 0.0f)) {
       const float t = sFrom / (sFrom - sTo);
-      out.push_back({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+      out.push({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
     }
   }
   return out;
 }
 
 void addFan(const Polygon& polygon, std::vector<PixelTriangle>& out) {
-  for (std::size_t i = 1; i + 1 < polygon.size(); ++i) {
-    out.push_back({polygon[0], polygon[i], polygon[i + 1]});
+  for (std::size_t i = 1; i + 1 < polygon.size; ++i) {
+    out.push_back({polygon.points[0], polygon.points[i], polygon.points[i + 1]});
   }
 }
 
 void addRect(float left, float top, float right, float bottom, std::vector<PixelTriangle>& out) {
-  addFan({{left, top}, {right, top}, {right, bottom}, {left, bottom}}, out);
+  addFan({{{{left, top}, {right, top}, {right, bottom}, {left, bottom}}}, 4}, out);
 }
 
 }  // namespace
@@ -232,7 +240,8 @@ std::vector<PixelTriangle> patternTriangles(const PaintPattern& pattern) {
       // Stripes rising to the right, a fifth of their period wide, two pixels at least.
       const float period = std::max(side * 0.2f, 6.0f);
       const float width = std::max(period * 0.3f, 2.0f) * std::sqrt(2.0f);
-      const Polygon area{{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+      const Polygon area{{{{left, top}, {right, top}, {right, bottom}, {left, bottom}}}, 4};
+      triangles.reserve(static_cast<std::size_t>((right + bottom - left - top) / period + 1) * 4);
       for (float start = left + top; start < right + bottom; start += period) {
         // start <= x + y <= start + width
         addFan(clipped(clipped(area, 1.0f, 1.0f, start + width), -1.0f, -1.0f, -start), triangles);

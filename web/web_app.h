@@ -37,6 +37,8 @@ class WebApp {
   std::string run(const std::string& lines);
   // Another tab changed the storage key ("" for all of them).
   void storageChanged(const std::string& key);
+  // The page's prefers-color-scheme, at the start and whenever it changes.
+  void setSystemTheme(Theme theme);
 
   int framesDrawn() const { return framesDrawn_; }
   // One a line.
@@ -59,6 +61,8 @@ class WebApp {
   Session session_;
   CanvasTextMetrics metrics_;
   CanvasPainter painter_;
+  Palette light_{Theme::light};
+  Palette dark_{Theme::dark};
   double lastClockMs_;
   int width_ = 0;
   int height_ = 0;

@@ -13,6 +13,7 @@
   const turnFullscreenButton = document.getElementById("turn-fullscreen");
   const coarsePointer = window.matchMedia("(pointer: coarse)");
   const fullscreenDisplay = window.matchMedia("(display-mode: fullscreen)");
+  const darkScheme = window.matchMedia("(prefers-color-scheme: dark)");
   let app = null;
   // No frame before the fonts are here: text measured in a stand-in font would stay so.
   let fontsLoaded = false;
@@ -298,6 +299,13 @@
     app.ccall("tapgrid_start", "number", ["string", "string", "number", "number"],
               [name("game"), name("scene"), seeded ? 1 : 0, seeded ? Number(seed) : 0]);
     performance.mark("tapgrid-started");
+    // Before the first frame, so a dark system never sees a light one; live from then on.
+    const followScheme = () => {
+      app._tapgrid_set_system_theme(darkScheme.matches ? 1 : 0);
+      wake();
+    };
+    followScheme();
+    darkScheme.addEventListener("change", followScheme);
     // The same script commands as the desktop's --script, answered with the same JSON lines.
     window.tapgrid = {
       // Presses passed to the engine: one for each touch or click, whatever else the
