@@ -13,7 +13,7 @@ after(async () => {
 });
 
 // The canvas pixel at a scene point, as [r, g, b].
-function canvasPixel(x, y) {
+function canvasPixel([x, y]) {
   const canvas = document.getElementById("game");
   const unit = Math.min(canvas.width / (160 / 9), canvas.height / 10);
   const copy = document.createElement("canvas");
@@ -47,10 +47,10 @@ async function watchFirstFrame(context) {
     const sample = ${canvasPixel.toString()};
     new MutationObserver((changes, observer) => {
       if (document.body && document.body.dataset.ready === "true") {
-        window.tapgridFirstFrame = sample(${BACKDROP[0]}, ${BACKDROP[1]});
+        window.tapgridFirstFrame = sample([${BACKDROP[0]}, ${BACKDROP[1]}]);
         observer.disconnect();
       }
-    }).observe(document.documentElement, { subtree: true, attributeFilter: ["data-ready"] });
+    }).observe(document, { subtree: true, attributeFilter: ["data-ready"] });
   })()`);
 }
 
