@@ -249,7 +249,7 @@ std::vector<PixelTriangle> patternTriangles(const PaintPattern& pattern) {
       break;
     }
     case Pattern::corner: {
-      const float leg = side * 0.3f;
+      const float leg = side * 0.24f;
       triangles.push_back({{right - leg, top}, {right, top}, {right, top + leg}});
       break;
     }

@@ -171,7 +171,7 @@ TEST(PatternTest, EachPatternInksItsPlaceInsideTheFill) {
     float left;
   };
   for (const Case& c : {Case{Pattern::hatch, 0.2, 0.45, 0.0f, 1.0f, 0.0f},
-                        Case{Pattern::corner, 0.03, 0.06, 0.0f, 0.36f, 0.64f},
+                        Case{Pattern::corner, 0.02, 0.04, 0.0f, 0.29f, 0.71f},
                         Case{Pattern::underline, 0.03, 0.05, 0.8f, 0.95f, 0.2f}}) {
     SCOPED_TRACE(static_cast<int>(c.kind));
     const auto triangles = patternTriangles({c.kind, area, kInk});
