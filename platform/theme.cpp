@@ -52,9 +52,10 @@ Lab toLab(Rgb color) {
 }
 
 Linear toLinear(const Lab& lab) {
-  const double l = std::pow(lab.l + 0.3963377774 * lab.a + 0.2158037573 * lab.b, 3.0);
-  const double m = std::pow(lab.l - 0.1055613458 * lab.a - 0.0638541728 * lab.b, 3.0);
-  const double s = std::pow(lab.l - 0.0894841775 * lab.a - 1.2914855480 * lab.b, 3.0);
+  const auto cube = [](double v) { return v * v * v; };
+  const double l = cube(lab.l + 0.3963377774 * lab.a + 0.2158037573 * lab.b);
+  const double m = cube(lab.l - 0.1055613458 * lab.a - 0.0638541728 * lab.b);
+  const double s = cube(lab.l - 0.0894841775 * lab.a - 1.2914855480 * lab.b);
   return {4.0767416621 * l - 3.3077115913 * m + 0.2309699292 * s,
           -1.2684380046 * l + 2.6097574011 * m - 0.3413193965 * s,
           -0.0041960863 * l - 0.7034186147 * m + 1.7076147010 * s};
@@ -117,9 +118,11 @@ Rgb Palette::operator()(Rgb color) {
   if (theme_ == Theme::light) return color;
   const std::uint32_t key =
       (std::uint32_t{color.r} << 16) | (std::uint32_t{color.g} << 8) | color.b;
-  const auto found = mapped_.find(key);
-  if (found != mapped_.end()) return found->second;
-  return mapped_.emplace(key, darkVariant(color)).first->second;
+  const auto at =
+      std::lower_bound(mapped_.begin(), mapped_.end(), key,
+                       [](const auto& entry, std::uint32_t k) { return entry.first < k; });
+  if (at != mapped_.end() && at->first == key) return at->second;
+  return mapped_.insert(at, {key, darkVariant(color)})->second;
 }
 
 }  // namespace tapgrid

@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/color_text.h"
 
@@ -42,7 +43,9 @@ class Palette {
 
  private:
   Theme theme_;
-  std::unordered_map<std::uint32_t, Rgb> mapped_;
+  // By light colour, in order; a few dozen at most, so a sorted list beats a hash table
+  // and keeps the page's code small.
+  std::vector<std::pair<std::uint32_t, Rgb>> mapped_;
 };
 
 }  // namespace tapgrid
