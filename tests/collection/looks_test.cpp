@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -95,12 +96,15 @@ class ContrastAudit {
         const float x = text->x + metrics.width(text->text, text->pixelSize, text->bold) * 0.5f;
         const float y = text->top + text->pixelSize * 0.5f;
         judge(text->color, backdropAt(paint, i, x, y), text->pixelSize, where + ": " + text->text);
+        judged_.insert(text->text);
       } else if (const auto* glyph = std::get_if<PaintGlyph>(&command)) {
         judge(glyph->color, backdropAt(paint, i, glyph->centreX, glyph->centreY), glyph->pixelSize,
               where + ": glyph " + glyph->glyph);
       }
     }
   }
+
+  bool judged(const std::string& text) const { return judged_.count(text) != 0; }
 
   std::string failures() const {
     std::string lines;
@@ -121,6 +125,7 @@ class ContrastAudit {
 
   Palette palette_;
   std::map<std::tuple<std::string, std::string, double>, std::string> failures_;
+  std::set<std::string> judged_;
 };
 
 // Each scene as it opens, and as each of its tappables leaves it a second after a tap:
@@ -149,6 +154,26 @@ void SceneLooksTest::auditEveryScene(ContrastAudit& audit) {
       tapOn(*target);
       engine.advance(1.0);
       audit.check(engine, name + " after " + tapped);
+    }
+  }
+}
+
+// The collection's cards with levels solved: every title and progress text is among the
+// texts judged, at phone size.
+TEST_F(SceneLooksTest, TheCollectionsCardTextsStandOutWithProgressToo) {
+  savedGames.setText("sudoku.solved", "1 2 3");
+  savedGames.setText("tic-tac-toe.solved", "1 2 3 4 5");
+  ASSERT_TRUE(engine.start(kCollectionScene));
+  for (const Theme theme : {Theme::light, Theme::dark}) {
+    SCOPED_TRACE(themeName(theme));
+    ContrastAudit audit(theme);
+    audit.check(engine, "Collection with progress");
+    EXPECT_EQ(audit.failures(), "");
+    EXPECT_TRUE(audit.judged("3 of 10 solved"));
+    EXPECT_TRUE(audit.judged("5 of 5 solved"));
+    for (const GameModule& game : collectionGames()) {
+      if (!game.listed) continue;
+      EXPECT_TRUE(audit.judged(game.title)) << game.title;
     }
   }
 }
