@@ -119,7 +119,12 @@ void Engine::setSystemTheme(Theme theme) {
   const Theme before = this->theme();
   systemTheme_ = theme;
   markChanged();
-  if (!scene_ || this->theme() == before) return;
+  if (this->theme() != before) themeMayHaveChanged();
+}
+
+void Engine::themeMayHaveChanged() {
+  markChanged();
+  if (!scene_) return;
   {
     const EventScope scope(eventDepth_);
     const auto& objects = scene_->objects();

@@ -84,6 +84,9 @@ class Engine {
   // Set by the front end from the system's colour scheme (or its command line); a change
   // asks for a redraw.
   void setSystemTheme(Theme theme);
+  // Tells the active components the theme in use may be another now (another tab stored
+  // a choice), and asks for a redraw.
+  void themeMayHaveChanged();
   Theme systemTheme() const { return systemTheme_; }
   // What to paint: the player's stored choice, else the system's.
   Theme theme() const { return themeInUse(*settings_, systemTheme_); }

@@ -48,7 +48,7 @@ void WebApp::storageChanged(const std::string& key) {
   settings_->storageChanged(key);
   savedGames_->storageChanged(key);
   // Another tab may have chosen the other theme.
-  redraw_ = true;
+  session_.engine().themeMayHaveChanged();
 }
 
 void WebApp::setSystemTheme(Theme theme) {

@@ -72,6 +72,10 @@ TEST_F(ThemeToggleTest, AStoredChoiceWinsOverTheSystemAndAnOddOneDoesNot) {
   EXPECT_EQ(caption(), "Light theme");
   tapToggle();
   EXPECT_EQ(settings.getText(kThemeSettingKey, ""), "light") << "the odd value is replaced";
+  // Another tab stores the other choice: told, the caption follows.
+  settings.setText(kThemeSettingKey, "dark");
+  engine.themeMayHaveChanged();
+  EXPECT_EQ(caption(), "Light theme");
 }
 
 // The keyboard reaches it like every other button of the screen (reading order puts it
