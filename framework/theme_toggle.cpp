@@ -7,7 +7,7 @@
 namespace tapgrid {
 
 const char* ThemeToggle::captionFor(Theme inUse) {
-  return inUse == Theme::dark ? "Light theme" : "Dark theme";
+  return inUse == Theme::dark ? "Use light theme" : "Use dark theme";
 }
 
 void ThemeToggle::pressAction() {

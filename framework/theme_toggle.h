@@ -15,7 +15,7 @@ class ThemeToggle final : public Tappable {
 
   void start() override { showCaption(); }
   void onThemeChanged() override { showCaption(); }
-  // "Dark theme" while the light one shows, "Light theme" while the dark one does.
+  // "Use dark theme" while the light one shows, "Use light theme" while the dark one does.
   static const char* captionFor(Theme inUse);
 
  private:

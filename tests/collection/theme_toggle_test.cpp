@@ -47,8 +47,8 @@ TEST_F(ThemeToggleTest, ATapTurnsTheThemeOverAndKeepsIt) {
     EXPECT_EQ(settings.getText(kThemeSettingKey, ""), themeName(system));
     EXPECT_EQ(settings.entries().size(), 1u) << "no other key is written";
   }
-  EXPECT_EQ(std::string(ThemeToggle::captionFor(Theme::light)), "Dark theme");
-  EXPECT_EQ(std::string(ThemeToggle::captionFor(Theme::dark)), "Light theme");
+  EXPECT_EQ(std::string(ThemeToggle::captionFor(Theme::light)), "Use dark theme");
+  EXPECT_EQ(std::string(ThemeToggle::captionFor(Theme::dark)), "Use light theme");
 }
 
 // A choice outlives the scene and the run; the system's changes then pass it by. Without
@@ -60,22 +60,22 @@ TEST_F(ThemeToggleTest, AStoredChoiceWinsOverTheSystemAndAnOddOneDoesNot) {
   engine.setSystemTheme(Theme::light);
   EXPECT_EQ(engine.theme(), Theme::dark);
   ASSERT_TRUE(engine.start(kCollectionScene));
-  EXPECT_EQ(caption(), "Light theme");
+  EXPECT_EQ(caption(), "Use light theme");
 
   settings.setText(kThemeSettingKey, "midnight");
   openCollection(Theme::light);
-  EXPECT_EQ(caption(), "Dark theme");
+  EXPECT_EQ(caption(), "Use dark theme");
   const std::uint64_t before = engine.revision();
   engine.setSystemTheme(Theme::dark);
   EXPECT_GT(engine.revision(), before) << "the screen is painted again";
   EXPECT_EQ(engine.theme(), Theme::dark);
-  EXPECT_EQ(caption(), "Light theme");
+  EXPECT_EQ(caption(), "Use light theme");
   tapToggle();
   EXPECT_EQ(settings.getText(kThemeSettingKey, ""), "light") << "the odd value is replaced";
   // Another tab stores the other choice: told, the caption follows.
   settings.setText(kThemeSettingKey, "dark");
   engine.themeMayHaveChanged();
-  EXPECT_EQ(caption(), "Light theme");
+  EXPECT_EQ(caption(), "Use light theme");
 }
 
 // The keyboard reaches it like every other button of the screen (reading order puts it

@@ -77,7 +77,7 @@ describe("themes", { timeout: 60000 }, () => {
       await page.emulateMedia({ colorScheme: "dark" });
       await waitFor(page, async () => (await backdrop(page)) < 0.05, "the dark theme again");
       const caption = await run(page, "dump Button_Theme");
-      assert.equal(caption[0].text, "Light theme");
+      assert.equal(caption[0].text, "Use light theme");
       assert.equal(await storedTheme(page), null, "following the system stores nothing");
       assert.deepEqual(page.problems, []);
     } finally {
