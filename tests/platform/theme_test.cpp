@@ -18,6 +18,7 @@ namespace {
 constexpr Rgb kWhite{0xff, 0xff, 0xff};
 constexpr Rgb kInk{0x1f, 0x2a, 0x37};
 constexpr Rgb kBackdrop{0xf4, 0xf1, 0xea};
+constexpr double kPi = 3.14159265358979323846;
 
 TEST(ThemeChoiceTest, AStoredNameWinsAndAnythingElseFollowsTheSystem) {
   struct Case {
@@ -83,7 +84,7 @@ TEST(DarkPaletteTest, SurfacesTurnDarkInksLightAndHuesStay) {
                           Rgb{0xe9, 0xe1, 0xf4}}) {
     SCOPED_TRACE(::testing::Message()
                  << int(color.r) << "," << int(color.g) << "," << int(color.b));
-    const double turned = std::remainder(hueOf(darkVariant(color)) - hueOf(color), 2 * M_PI);
+    const double turned = std::remainder(hueOf(darkVariant(color)) - hueOf(color), 2 * kPi);
     EXPECT_LT(std::fabs(turned), 0.2);
   }
 }
