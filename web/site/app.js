@@ -257,6 +257,8 @@
     canvas.addEventListener("contextmenu", still);
     document.addEventListener("dblclick", still);
     document.addEventListener("keydown", onKeyDown);
+    // Another tab's choice of theme shows here at once (the games heard of it first).
+    window.addEventListener("storage", wake);
     window.addEventListener("resize", fit);
     watchPixelRatio();
     if (window.visualViewport) window.visualViewport.addEventListener("resize", fit);

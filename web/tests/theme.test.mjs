@@ -108,6 +108,21 @@ describe("themes", { timeout: 60000 }, () => {
     }
   });
 
+  test("a choice made in one tab shows in the other, caption and all", async () => {
+    const context = await phone(session, undefined, { colorScheme: "light" });
+    try {
+      const first = await openPage(context, session);
+      const second = await openPage(context, session);
+      await touch(first, "Button_Theme");
+      await waitFor(first, async () => (await backdrop(first)) < 0.05, "the first tab's choice");
+      await waitFor(second, async () => (await backdrop(second)) < 0.05, "the other tab to hear");
+      assert.equal((await run(second, "dump Button_Theme"))[0].text, "Use light theme");
+      for (const page of [first, second]) assert.deepEqual(page.problems, []);
+    } finally {
+      await context.close();
+    }
+  });
+
   // The canvas paints the patterns the desktop paints: an attacked cell is striped.
   test("an attacked cell is hatched on the canvas", async () => {
     const context = await phone(session, undefined, { colorScheme: "dark" });
