@@ -38,6 +38,9 @@ class Component {
   virtual void onKeyboardUsed() {}
   // Called on every active component when the system's theme changes the one in use.
   virtual void onThemeChanged() {}
+  // Called when the player's focus moves onto `target` from outside the scene (a screen
+  // reader); true when this component now focuses it.
+  virtual bool onFocusRequest(GameObject& /*target*/) { return false; }
 
  protected:
   explicit Component(VisualKind kind) : visualKind_(kind) {}
