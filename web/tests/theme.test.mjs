@@ -2,6 +2,7 @@
 // the collection's theme button over it, kept in the stored settings.
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
+import { violationsOnEveryScene } from "./axe.mjs";
 import { openPage, phone, run, startBrowser, touch, waitFor } from "./harness.mjs";
 
 let session;
@@ -61,7 +62,7 @@ async function storedTheme(page) {
   });
 }
 
-describe("themes", { timeout: 60000 }, () => {
+describe("themes", { timeout: 240000 }, () => {
   test("a dark system gets a dark first frame and a dark page, and a change shows at once", async () => {
     const context = await phone(session, undefined, { colorScheme: "dark" });
     try {
@@ -121,6 +122,10 @@ describe("themes", { timeout: 60000 }, () => {
     } finally {
       await context.close();
     }
+  });
+
+  test("axe finds no serious or critical violation on any scene in the dark theme", async () => {
+    assert.deepEqual(await violationsOnEveryScene(session, "dark"), {});
   });
 
   // The canvas paints the patterns the desktop paints: an attacked cell is striped.
