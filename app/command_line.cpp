@@ -11,6 +11,7 @@
 #include "collection/collection.h"
 #include "platform/file_settings_store.h"
 #include "platform/message_text.h"
+#include "platform/theme.h"
 
 #ifndef TAPGRID_VERSION
 #define TAPGRID_VERSION "unknown"
@@ -25,7 +26,7 @@ struct FlagSpec {
   bool takesValue;
 };
 
-constexpr std::array<FlagSpec, 15> kFlags{{
+constexpr std::array<FlagSpec, 16> kFlags{{
     {"game", true},
     {"scene", true},
     {"settings", true},
@@ -39,6 +40,7 @@ constexpr std::array<FlagSpec, 15> kFlags{{
     {"list-scenes", false},
     {"quit-after-first-frame", false},
     {"verbose", false},
+    {"theme", true},
     {"help", false},
     {"version", false},
 }};
@@ -221,6 +223,15 @@ std::string readValues(const GivenFlags& given, Options& options) {
     }
     options.scriptFile = file->second;
   }
+  if (const auto theme = given.find("theme"); theme != given.end()) {
+    if (theme->second == "system") {
+      options.theme = ThemeChoice::system;
+    } else if (const auto named = parseTheme(theme->second)) {
+      options.theme = *named == Theme::dark ? ThemeChoice::dark : ThemeChoice::light;
+    } else {
+      return "--theme needs light, dark or system, not " + inQuotes(theme->second);
+    }
+  }
   options.fullscreen = has(given, "fullscreen");
   options.quitAfterFirstFrame = has(given, "quit-after-first-frame");
   options.verbose = has(given, "verbose");
@@ -283,6 +294,13 @@ std::string helpText() {
          "                          exit as soon as the first frame is shown; for measuring\n"
          "                          start-up time\n"
          "  --verbose               write the debug log to standard error in a window too\n"
+         "  --theme light|dark|system\n"
+         "                          the colours until a theme is chosen on the collection\n"
+         "                          screen; system (the default) follows the desktop:\n"
+         "                          GTK_THEME ending in :dark, else\n"
+         "                          gtk-application-prefer-dark-theme in\n"
+         "                          $XDG_CONFIG_HOME/gtk-4.0 or gtk-3.0/settings.ini;\n"
+         "                          light when neither says\n"
          "  --help                  show this help and exit\n"
          "  --version               show the version and exit\n"
          "\n"

@@ -18,6 +18,9 @@ struct PixelSize {
   friend bool operator==(PixelSize, PixelSize) = default;
 };
 
+// --theme: light or dark, or whatever the desktop prefers.
+enum class ThemeChoice { light, dark, system };
+
 inline constexpr PixelSize kDefaultWindowSize{1280, 720};
 // Bounds the memory a window or a screenshot may ask for.
 inline constexpr int kMaxWindowSide = 8192;
@@ -34,6 +37,8 @@ struct Options {
   bool quitAfterFirstFrame = false;
   // A window keeps the debug log to itself unless asked; scripts always write it.
   bool verbose = false;
+  // Stands for the system's preference: a theme chosen on the collection screen wins.
+  ThemeChoice theme = ThemeChoice::system;
   std::filesystem::path screenshotFile;
   PixelSize screenshotSize = kDefaultWindowSize;
   std::string scriptFile;  // "-" reads standard input

@@ -58,7 +58,7 @@ Viewport FrameRenderer::viewport() const {
   return Viewport(width, height);
 }
 
-void FrameRenderer::draw(const DrawList& list, const LookBook& looks) {
+void FrameRenderer::draw(const DrawList& list, const LookBook& looks, Theme theme) {
   const Viewport view = viewport();
   if (view.outputWidth() != outputWidth_ || view.outputHeight() != outputHeight_) {
     // Text is rasterised for one size; at another it would be scaled and blurred.
@@ -67,7 +67,8 @@ void FrameRenderer::draw(const DrawList& list, const LookBook& looks) {
     outputHeight_ = view.outputHeight();
   }
   text_.beginFrame();
-  const PaintList frame = resolvePaintList(list, looks, view, text_);
+  const PaintList frame =
+      resolvePaintList(list, looks, view, text_, theme == Theme::dark ? dark_ : light_);
   reportMissing(frame.missingPictures);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, frame.background.r, frame.background.g, frame.background.b,
@@ -118,6 +119,20 @@ void FrameRenderer::paint(const PaintText& text) {
           text_.render(text.text, text.pixelSize, text.color, text.bold)) {
     copyAt(*rendered, text.x, text.top);
   }
+}
+
+void FrameRenderer::paint(const PaintPattern& pattern) {
+  const std::vector<PixelTriangle> triangles = patternTriangles(pattern);
+  if (triangles.empty()) return;
+  const SDL_Color color{pattern.color.r, pattern.color.g, pattern.color.b, 255};
+  std::vector<SDL_Vertex> vertices;
+  vertices.reserve(triangles.size() * 3);
+  for (const PixelTriangle& t : triangles) {
+    for (const PixelPoint& p : {t.a, t.b, t.c}) vertices.push_back({{p.x, p.y}, color, {0, 0}});
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                     nullptr, 0);
 }
 
 void FrameRenderer::copyAt(const RenderedText& rendered, int x, int y) {

@@ -21,8 +21,8 @@ class FrameRenderer {
  public:
   explicit FrameRenderer(SDL_Renderer* renderer);
 
-  // Paints a whole frame; presenting it is up to the caller.
-  void draw(const DrawList& list, const LookBook& looks);
+  // Paints a whole frame in the theme; presenting it is up to the caller.
+  void draw(const DrawList& list, const LookBook& looks, Theme theme = Theme::light);
   // The transform of the renderer's current output size.
   Viewport viewport() const;
   // Drops every texture, e.g. after the renderer lost them.
@@ -33,6 +33,7 @@ class FrameRenderer {
   void paint(const PaintDisc& disc);
   void paint(const PaintGlyph& glyph);
   void paint(const PaintText& text);
+  void paint(const PaintPattern& pattern);
   void fillRoundedBox(const RoundedBox& box, Rgb color);
   // A white anti-aliased disc of the radius, on transparent; corners show its quarters.
   SDL_Texture* circle(int radius);
@@ -45,6 +46,8 @@ class FrameRenderer {
   int outputHeight_ = -1;
   LruCache<int, TexturePtr> circles_;
   std::set<std::string> reportedPictures_;
+  Palette light_{Theme::light};
+  Palette dark_{Theme::dark};
 };
 
 }  // namespace tapgrid

@@ -10,7 +10,7 @@
 namespace tapgrid {
 
 SurfacePtr renderOffscreen(const DrawList& list, const LookBook& looks, PixelSize size,
-                           std::string& error) {
+                           std::string& error, Theme theme) {
   SurfacePtr surface(
       SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGB888));
   if (!surface) {
@@ -26,7 +26,7 @@ SurfacePtr renderOffscreen(const DrawList& list, const LookBook& looks, PixelSiz
   {
     // Its textures go before the renderer does.
     FrameRenderer frame(renderer.get());
-    frame.draw(list, looks);
+    frame.draw(list, looks, theme);
     SDL_RenderPresent(renderer.get());
   }
   return surface;
@@ -37,7 +37,8 @@ std::string writeScreenshot(const Engine& engine, PixelSize size,
   const SdlLibraries libraries(0);
   if (!libraries.ok()) return libraries.error();
   std::string error;
-  const SurfacePtr image = renderOffscreen(engine.drawList(), engine.looks(), size, error);
+  const SurfacePtr image =
+      renderOffscreen(engine.drawList(), engine.looks(), size, error, engine.theme());
   if (!image) return error;
   // Made as SDL_PIXELFORMAT_RGB888: one 0x00RRGGBB word per pixel.
   return writePng(

@@ -14,7 +14,7 @@ namespace tapgrid {
 // Paints a draw list into a new surface; needs SDL_ttf started, but no video.
 // Null (and `error` set) when a surface or renderer cannot be made.
 SurfacePtr renderOffscreen(const DrawList& list, const LookBook& looks, PixelSize size,
-                           std::string& error);
+                           std::string& error, Theme theme = Theme::light);
 
 // The --screenshot run after start-up: "" once the PNG is written, else why not.
 std::string writeScreenshot(const Engine& engine, PixelSize size,

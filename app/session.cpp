@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "app/desktop_theme.h"
 #include "platform/file_settings_store.h"
 
 namespace tapgrid {
@@ -41,6 +42,7 @@ std::unique_ptr<SettingsStore> openSavedGamesStore(const Options& options, std::
 }
 
 std::string openFirstScene(Session& session, const Options& options) {
+  session.engine().setSystemTheme(systemThemeFor(options.theme));
   std::string error = session.open({options.game, options.scene});
   // On the desktop the names are one option away.
   if (!error.empty() && !options.game && options.scene &&

@@ -123,7 +123,7 @@ class WindowLoop {
   }
 
   void present() {
-    frame_.draw(engine_.drawList(), engine_.looks());
+    frame_.draw(engine_.drawList(), engine_.looks(), engine_.theme());
     SDL_RenderPresent(renderer_);
     drawnRevision_ = engine_.revision();
     redraw_ = false;

@@ -17,6 +17,7 @@
 #include "n_queens/scenes.h"
 #include "platform/engine.h"
 #include "platform/file_settings_store.h"
+#include "platform/paint_list.h"
 #include "platform/services.h"
 
 namespace {
@@ -182,6 +183,63 @@ void BM_RotateToDrawList20(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RotateToDrawList20)->Unit(benchmark::kMicrosecond);
+
+// A fixed-width font: the figure is the paint list's own cost, without a front end's measuring.
+class FixedWidthMetrics final : public TextMetrics {
+ public:
+  int width(const std::string& text, int pixelSize, bool) override {
+    return static_cast<int>(text.size()) * (pixelSize / 2);
+  }
+  int lineSkip(int pixelSize, bool) override { return pixelSize * 5 / 4; }
+  int ascent(int pixelSize, bool) override { return pixelSize * 3 / 4; }
+};
+
+// The theme's cost on the largest draw list the games make: the 20 x 20 board nearly full
+// (most cells attacked, so hatched), resolved in the light theme (0), in the dark one with
+// its palette kept from frame to frame as the front ends keep it (1), and with a fresh
+// palette each frame (2: every colour derived again, the first frame's cost).
+void BM_PaintList20ByTheme(benchmark::State& state) {
+  QueensEngine run(16);
+  placeSolution(run);
+  const DrawList list = run.engine.drawList();
+  const Viewport view(1280, 720);
+  FixedWidthMetrics metrics;
+  Palette kept(state.range(0) == 0 ? Theme::light : Theme::dark);
+  for (auto _ : state) {
+    if (state.range(0) == 2) {
+      Palette fresh(Theme::dark);
+      benchmark::DoNotOptimize(resolvePaintList(list, run.engine.looks(), view, metrics, fresh));
+    } else {
+      benchmark::DoNotOptimize(resolvePaintList(list, run.engine.looks(), view, metrics, kept));
+    }
+  }
+  state.counters["items"] = static_cast<double>(list.size());
+}
+BENCHMARK(BM_PaintList20ByTheme)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// The hatch of every attacked cell of that board as triangles, what a front end fills.
+void BM_HatchTriangles20(benchmark::State& state) {
+  QueensEngine run(16);
+  placeSolution(run);
+  const Viewport view(1280, 720);
+  FixedWidthMetrics metrics;
+  const PaintList paint =
+      resolvePaintList(run.engine.drawList(), run.engine.looks(), view, metrics);
+  std::size_t patterns = 0;
+  for (auto _ : state) {
+    std::size_t triangles = 0;
+    patterns = 0;
+    for (const PaintCommand& command : paint.commands) {
+      if (const auto* pattern = std::get_if<PaintPattern>(&command)) {
+        triangles += patternTriangles(*pattern).size();
+        ++patterns;
+      }
+    }
+    benchmark::DoNotOptimize(triangles);
+  }
+  state.counters["patterns"] = static_cast<double>(patterns);
+}
+BENCHMARK(BM_HatchTriangles20)->Unit(benchmark::kMicrosecond);
 
 // The marking alone, on the board's plain state.
 void BM_MarkAndUnmark20(benchmark::State& state) {

@@ -11,6 +11,7 @@
 #include "framework/more_games.h"
 #include "framework/press_animation.h"
 #include "framework/scene_kit.h"
+#include "framework/theme_toggle.h"
 #include "platform/game_context.h"
 #include "platform/key_names.h"
 
@@ -140,7 +141,7 @@ void buildCollection(Scene& scene) {
   title.size = 0.8f;
   title.bold = true;
   Arrangement& arrangement = arrangementOf(scene);
-  addLabel(scene, "Label_Title", "tapgrid", {0.0f, 4.05f, 12.0f, 1.2f}, title,
+  addLabel(scene, "Label_Title", "tapgrid", {0.0f, 4.05f, 10.0f, 1.2f}, title,
            &arrangement.addPanel("Title", PanelRole::title));
   TextStyle note;
   note.color = kMutedInk;
@@ -172,6 +173,9 @@ void buildCollection(Scene& scene) {
     if (child->tappable()) cards.push_back(child);
   }
   list.addComponent<CardRows>(list, std::move(cards));
+  // In the top right corner, whatever the output's shape.
+  addThemeToggle(scene, accent.quiet)
+      .setParent(&arrangement.addPanel("Theme", PanelRole::cornerRight));
   // Escape on the opening screen quits, as closing the window does.
   MenuFocus& focus = addMenuFocus(scene, looks::kFocusRing);
   auto& keys = focus.gameObject().addComponent<KeyShortcuts>();

@@ -71,10 +71,11 @@ void registerLooks(ScopedLooks& book) {
   const Rgb frame{0x33, 0x20, 0x55};
   const Rgb hint{0xe9, 0xe1, 0xf4};
   book.addMaterial(looks::kCellMaterial, {kAccent, kAccent, 0.0f});
-  book.addMaterial(looks::kHintCellMaterial, {hint, hint, 0.0f});
+  // A folded corner marks a hint in greyscale too.
+  book.addMaterial(looks::kHintCellMaterial, {hint, hint, 0.0f, {Pattern::corner, kAccent}});
   book.addMaterial(looks::kSelectedCellMaterial, {{0x8d, 0x62, 0xc8}, {0xff, 0xc8, 0x45}, 0.09f});
   book.addMaterial(looks::kPreviewMaterial, {frame, frame, 0.0f});
-  book.addMaterial(looks::kBoardFrameMaterial, {frame, frame, 0.0f});
+  book.addMaterial(looks::kBoardFrameMaterial, {frame, frame, 0.0f, {}, frame});
   book.addMaterial(looks::kInputMaterial, {{0xf7, 0xf4, 0xfb}, kAccent, 0.04f});
   book.addMaterial(looks::kErrorMaterial, {{0xff, 0xf4, 0xd9}, {0xe0, 0xa1, 0x00}, 0.05f});
   book.addPicture(looks::kWarningPicture, {"!", kWhite, Rgb{0xe0, 0x8a, 0x00}});

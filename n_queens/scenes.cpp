@@ -51,14 +51,17 @@ void registerLooks(ScopedLooks& book) {
   const Rgb frame{0x3a, 0x22, 0x28};
   const Rgb hint{0xfb, 0xf0, 0xf2};
   book.addMaterial(looks::kEmptyCellMaterial, {white, white, 0.0f});
-  book.addMaterial(looks::kFilledCellMaterial, {attacked, attacked, 0.0f});
-  book.addMaterial(looks::kBoardFrameMaterial, {frame, frame, 0.0f});
+  // Hatched too, so an attacked cell reads without its colour.
+  book.addMaterial(looks::kFilledCellMaterial,
+                   {attacked, attacked, 0.0f, {Pattern::hatch, {0xf6, 0xe4, 0xe8}}});
+  book.addMaterial(looks::kBoardFrameMaterial, {frame, frame, 0.0f, {}, frame});
   book.addMaterial(looks::kHintCellMaterial, {hint, hint, 0.0f});
   book.addMaterial(looks::kHintBackdropMaterial, {kAccent, kAccent, 0.0f});
   book.addMaterial(looks::kUnavailableButtonMaterial, {white, {0xc4, 0xbf, 0xb4}, 0.04f});
   // A white queen on a dark disc: it reads at a glance even on the smallest board.
   book.addPicture(looks::kQueenPicture, {"\u265b", white, kQueenInk, 0.95f});
-  book.addPicture(looks::kHintQueenPicture, {"\u265b", white, kAccent, 0.95f});
+  // The hint's queen is hollow: it differs from a placed one by its shape, not its colour.
+  book.addPicture(looks::kHintQueenPicture, {"\u2655", white, kAccent, 0.95f});
 }
 
 Box frameOf(Box area, float z) {

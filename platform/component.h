@@ -39,6 +39,8 @@ class Component {
   // Called on every active component when the output changes shape or size
   // (GameContext::view): what is placed for the output places itself again.
   virtual void onViewChanged() {}
+  // Called on every active component when the system's theme changes the one in use.
+  virtual void onThemeChanged() {}
   // Called when the player's focus moves onto `target` from outside the scene (a screen
   // reader); true when this component now focuses it.
   virtual bool onFocusRequest(GameObject& /*target*/) { return false; }

@@ -48,7 +48,7 @@ void collect(const GameObject& object, std::vector<Keyed>& keys, std::vector<Dra
   }
   if (material != nullptr && !material->material().empty()) {
     add(DrawShape{rect, material->material(), material->cornerRadius(), material->pressed(),
-                  material->tint(), material->outline()});
+                  material->tint(), material->outline(), material->pattern()});
   }
   if (picture != nullptr && picture->picture()) {
     add(DrawPicture{rect, *picture->picture(), picture->ink()});

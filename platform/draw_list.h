@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/color_text.h"
+#include "platform/pattern.h"
 #include "platform/visuals.h"
 
 namespace tapgrid {
@@ -25,8 +26,9 @@ struct DrawShape {
   std::string material;
   float cornerRadius = 0.0f;
   bool pressed = false;
-  std::optional<Rgb> tint = std::nullopt;     // blended over the fill
-  std::optional<Rgb> outline = std::nullopt;  // a ring inside the edge
+  std::optional<Rgb> tint = std::nullopt;             // blended over the fill
+  std::optional<Rgb> outline = std::nullopt;          // a ring inside the edge
+  std::optional<PatternMark> pattern = std::nullopt;  // instead of the look's
 };
 
 struct DrawPicture {

@@ -128,6 +128,30 @@ void Engine::tapObject(GameObject& object) {
   settle();
 }
 
+void Engine::setSystemTheme(Theme theme) {
+  if (theme == systemTheme_) return;
+  const Theme before = this->theme();
+  systemTheme_ = theme;
+  markChanged();
+  if (this->theme() != before) themeMayHaveChanged();
+}
+
+void Engine::themeMayHaveChanged() {
+  markChanged();
+  if (!scene_) return;
+  {
+    const EventScope scope(eventDepth_);
+    const auto& objects = scene_->objects();
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+      if (!objects[i]->activeInHierarchy()) continue;
+      for (std::size_t c = 0; c < objects[i]->components().size(); ++c) {
+        objects[i]->components()[c]->onThemeChanged();
+      }
+    }
+  }
+  settle();
+}
+
 void Engine::deliverTap(GameObject& object) {
   // A handler may add components; walk by index over the list as it was.
   const std::size_t count = object.components().size();

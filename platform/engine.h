@@ -18,6 +18,7 @@
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
+#include "platform/theme.h"
 #include "platform/viewport.h"
 
 namespace tapgrid {
@@ -109,6 +110,15 @@ class Engine {
   // Set by the front end when the system asks for reduced motion: decorations then stay still.
   void setReducedMotion(bool reduced) { reducedMotion_ = reduced; }
   bool reducedMotion() const { return reducedMotion_; }
+  // Set by the front end from the system's colour scheme (or its command line); a change
+  // asks for a redraw.
+  void setSystemTheme(Theme theme);
+  // Tells the active components the theme in use may be another now (another tab stored
+  // a choice), and asks for a redraw.
+  void themeMayHaveChanged();
+  Theme systemTheme() const { return systemTheme_; }
+  // What to paint: the player's stored choice, else the system's.
+  Theme theme() const { return themeInUse(*settings_, systemTheme_); }
   void quit();
   // Asked first by quit(): true when it took the player elsewhere instead (a front end
   // where Exit goes back to the screen the game was chosen on).
@@ -141,6 +151,7 @@ class Engine {
   MemorySettingsStore ownSavedGames_;
   SettingsStore* savedGames_ = &ownSavedGames_;
   bool reducedMotion_ = false;
+  Theme systemTheme_ = Theme::light;
   Services* services_;
   RandomSource* random_;
   std::map<std::string, SceneBuilder> builders_;

@@ -43,6 +43,14 @@ bool GameContext::reducedMotion() const {
   return engine_->reducedMotion();
 }
 
+Theme GameContext::theme() const {
+  return engine_->theme();
+}
+
+Theme GameContext::systemTheme() const {
+  return engine_->systemTheme();
+}
+
 SettingsStore& GameContext::savedGames() const {
   return engine_->savedGames();
 }

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/theme.h"
+
 namespace tapgrid {
 
 class Engine;
@@ -37,6 +39,9 @@ class GameContext {
   const LookBook& looks() const;
   // Decorative motion (celebrations, slides) is skipped when this holds.
   bool reducedMotion() const;
+  // The theme painted now, and the one the system asks for.
+  Theme theme() const;
+  Theme systemTheme() const;
 
   // Delivers a tap or a key as if the player had made it (keyboard shortcuts use these).
   void tapObject(GameObject& object) const;

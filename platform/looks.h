@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/color_text.h"
+#include "platform/pattern.h"
 
 namespace tapgrid {
 
@@ -14,6 +15,11 @@ struct MaterialLook {
   Rgb fill;
   Rgb border;
   float borderWidth = 0.0f;  // scene units
+  // Drawn over the fill: the state this material shows reads in greyscale too.
+  PatternMark pattern{};
+  // The fill in the dark theme where the derived one would not do (a board's dark frame
+  // would turn glaring white).
+  std::optional<Rgb> darkFill = std::nullopt;
 };
 
 // A picture drawn by code: an optional disc behind a glyph (digit, mark or symbol).

@@ -2,6 +2,7 @@
 #include "platform/paint_list.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/contrast.h"
@@ -27,36 +28,45 @@ constexpr double kTintShare = 0.28;
 
 class Resolver {
  public:
-  Resolver(const LookBook& looks, const Viewport& view, TextMetrics& metrics, PaintList& out)
-      : looks_(looks), view_(view), metrics_(metrics), out_(out) {}
+  Resolver(const LookBook& looks, const Viewport& view, TextMetrics& metrics, Palette& palette,
+           PaintList& out)
+      : looks_(looks), view_(view), metrics_(metrics), palette_(palette), out_(out) {}
 
   void operator()(const DrawShape& shape) {
+    static const MaterialLook kUnknown{kUnknownMaterialColor, kUnknownMaterialColor, 0.0f};
     const MaterialLook* found = looks_.material(shape.material);
-    const MaterialLook look =
-        found != nullptr ? *found
-                         : MaterialLook{kUnknownMaterialColor, kUnknownMaterialColor, 0.0f};
+    const MaterialLook& registered = found != nullptr ? *found : kUnknown;
+    // The colours as this theme paints them; what derives from them follows.
+    const Rgb fill = palette_.theme() == Theme::dark && registered.darkFill
+                         ? *registered.darkFill
+                         : palette_(registered.fill);
+    const MaterialLook look{fill, palette_(registered.border), registered.borderWidth,
+                            registered.pattern};
     const PixelRect rect = view_.toPixels(shape.rect);
     const float radius = view_.toPixels(shape.cornerRadius);
     PaintShape paint{snapRoundedBox(rect, radius), look.fill, std::nullopt};
-    if (shape.tint) paint.fill = mixColor(look.fill, *shape.tint, kTintShare);
+    if (shape.tint) paint.fill = mixColor(look.fill, palette_(*shape.tint), kTintShare);
     if (paint.box.rect.empty()) return;
     if (shape.pressed) {
       paintPressed(paint, rect, radius, look);
-      return;
+    } else if (shape.outline) {
+      paintRing(paint, rect, radius, look, palette_(*shape.outline));
+    } else {
+      if (look.borderWidth > 0.0f && look.border != look.fill) {
+        // A border thinner than a pixel would flicker in and out; keep it one pixel at least.
+        const float border = std::max(view_.toPixels(look.borderWidth), 1.0f);
+        const PixelRect inside{rect.left + border, rect.top + border, rect.width - 2.0f * border,
+                               rect.height - 2.0f * border};
+        paint.border =
+            ShapeBorder{look.border, snapRoundedBox(inside, std::max(radius - border, 0.0f))};
+      }
+      out_.commands.emplace_back(paint);
     }
-    if (shape.outline) {
-      paintRing(paint, rect, radius, look, *shape.outline);
-      return;
+    const PatternMark pattern = shape.pattern.value_or(look.pattern);
+    if (pattern.kind != Pattern::none) {
+      out_.commands.emplace_back(PaintPattern{
+          pattern.kind, paint.border ? paint.border->inner : paint.box, palette_(pattern.color)});
     }
-    if (look.borderWidth > 0.0f && look.border != look.fill) {
-      // A border thinner than a pixel would flicker in and out; keep it one pixel at least.
-      const float border = std::max(view_.toPixels(look.borderWidth), 1.0f);
-      const PixelRect inside{rect.left + border, rect.top + border, rect.width - 2.0f * border,
-                             rect.height - 2.0f * border};
-      paint.border =
-          ShapeBorder{look.border, snapRoundedBox(inside, std::max(radius - border, 0.0f))};
-    }
-    out_.commands.emplace_back(paint);
   }
 
   // A darker fill inside a ring that stands 3:1 from the resting fill.
@@ -91,12 +101,12 @@ class Resolver {
       const RoundedBox box =
           snapRoundedBox({centreX - diameter * 0.5f, centreY - diameter * 0.5f, diameter, diameter},
                          diameter * 0.5f);
-      if (!box.rect.empty()) out_.commands.emplace_back(PaintDisc{box, *look->disc});
+      if (!box.rect.empty()) out_.commands.emplace_back(PaintDisc{box, palette_(*look->disc)});
     }
     const int size = roundToInt(look->glyphSize * rect.height);
     if (size < kSmallestTextPixels || look->glyph.empty()) return;
     out_.commands.emplace_back(PaintGlyph{look->glyph, centreX, centreY, size,
-                                          picture.ink.value_or(look->color), look->bold});
+                                          palette_(picture.ink.value_or(look->color)), look->bold});
   }
 
   void operator()(const DrawText& text) {
@@ -124,7 +134,7 @@ class Resolver {
       const int top = roundToInt(blockTop + static_cast<float>(skip) * static_cast<float>(i));
       for (const TextRun& piece : line.pieces) {
         out_.commands.emplace_back(
-            PaintText{piece.text, x, top, top + ascent, size, piece.color, text.bold});
+            PaintText{piece.text, x, top, top + ascent, size, palette_(piece.color), text.bold});
         x += metrics_.width(piece.text, size, text.bold);
       }
     }
@@ -139,6 +149,7 @@ class Resolver {
   const LookBook& looks_;
   const Viewport& view_;
   TextMetrics& metrics_;
+  Palette& palette_;
   PaintList& out_;
 };
 
@@ -152,15 +163,107 @@ RoundedBox snapRoundedBox(const PixelRect& rect, float radius) {
 }
 
 PaintList resolvePaintList(const DrawList& list, const LookBook& looks, const Viewport& view,
-                           TextMetrics& metrics) {
+                           TextMetrics& metrics, Palette& palette) {
   PaintList paint;
   paint.width = view.outputWidth();
   paint.height = view.outputHeight();
   paint.content = snapped(view.content());
   paint.commands.reserve(list.size() + list.size() / 2);
-  Resolver resolver(looks, view, metrics, paint);
+  Resolver resolver(looks, view, metrics, palette, paint);
   for (const DrawItem& item : list) std::visit(resolver, item);
   return paint;
+}
+
+PaintList resolvePaintList(const DrawList& list, const LookBook& looks, const Viewport& view,
+                           TextMetrics& metrics) {
+  Palette light;
+  return resolvePaintList(list, looks, view, metrics, light);
+}
+
+namespace {
+
+// A convex polygon of a few corners: a rectangle cut by two lines has six at most.
+struct Polygon {
+  std::array<PixelPoint, 8> points{};
+  std::size_t size = 0;
+  void push(PixelPoint p) {
+    if (size < points.size()) points[size++] = p;
+  }
+};
+
+// The part of `polygon` where a·x + b·y <= limit (one step of Sutherland-Hodgman).
+Polygon clipped(const Polygon& polygon, float a, float b, float limit) {
+  Polygon out;
+  const auto side = [&](const PixelPoint& p) { return a * p.x + b * p.y - limit; };
+  for (std::size_t i = 0; i < polygon.size; ++i) {
+    const PixelPoint& from = polygon.points[i];
+    const PixelPoint& to = polygon.points[(i + 1) % polygon.size];
+    const float sFrom = side(from);
+    const float sTo = side(to);
+    if (sFrom <= 0.0f) out.push(from);
+    if ((sFrom < 0.0f && sTo > 0.0f) || (sFrom > 0.0f && sTo < 0.0f)) {
+      const float t = sFrom / (sFrom - sTo);
+      out.push({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+    }
+  }
+  return out;
+}
+
+void addFan(const Polygon& polygon, std::vector<PixelTriangle>& out) {
+  for (std::size_t i = 1; i + 1 < polygon.size; ++i) {
+    out.push_back({polygon.points[0], polygon.points[i], polygon.points[i + 1]});
+  }
+}
+
+void addRect(float left, float top, float right, float bottom, std::vector<PixelTriangle>& out) {
+  addFan({{{{left, top}, {right, top}, {right, bottom}, {left, bottom}}}, 4}, out);
+}
+
+}  // namespace
+
+std::vector<PixelTriangle> patternTriangles(const PaintPattern& pattern) {
+  std::vector<PixelTriangle> triangles;
+  const IntRect& box = pattern.area.rect;
+  if (box.empty()) return triangles;
+  // Far enough in that a rounded corner never cuts into the ink.
+  const float inset = 0.3f * static_cast<float>(pattern.area.radius);
+  const float left = static_cast<float>(box.x) + inset;
+  const float top = static_cast<float>(box.y) + inset;
+  const float right = static_cast<float>(box.x + box.w) - inset;
+  const float bottom = static_cast<float>(box.y + box.h) - inset;
+  if (right <= left || bottom <= top) return triangles;
+  const float side = static_cast<float>(std::min(box.w, box.h));
+  switch (pattern.kind) {
+    case Pattern::none:
+      break;
+    case Pattern::hatch: {
+      // Stripes rising to the right, a fifth of their period wide, two pixels at least.
+      const float period = std::max(side * 0.2f, 6.0f);
+      const float width = std::max(period * 0.3f, 2.0f) * std::sqrt(2.0f);
+      const Polygon area{{{{left, top}, {right, top}, {right, bottom}, {left, bottom}}}, 4};
+      triangles.reserve(static_cast<std::size_t>((right + bottom - left - top) / period + 1) * 4);
+      for (float start = left + top; start < right + bottom; start += period) {
+        // start <= x + y <= start + width
+        addFan(clipped(clipped(area, 1.0f, 1.0f, start + width), -1.0f, -1.0f, -start), triangles);
+      }
+      break;
+    }
+    case Pattern::corner: {
+      const float leg = side * 0.24f;
+      triangles.push_back({{right - leg, top}, {right, top}, {right, top + leg}});
+      break;
+    }
+    case Pattern::underline: {
+      const float width = static_cast<float>(box.w);
+      const float height = static_cast<float>(box.h);
+      const float x = static_cast<float>(box.x);
+      const float y = static_cast<float>(box.y);
+      addRect(x + width * 0.22f, y + height * 0.85f, x + width * 0.78f, y + height * 0.92f,
+              triangles);
+      break;
+    }
+  }
+  return triangles;
 }
 
 }  // namespace tapgrid

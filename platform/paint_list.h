@@ -10,7 +10,9 @@
 #include "platform/color_text.h"
 #include "platform/draw_list.h"
 #include "platform/looks.h"
+#include "platform/pattern.h"
 #include "platform/text_metrics.h"
+#include "platform/theme.h"
 #include "platform/viewport.h"
 
 namespace tapgrid {
@@ -91,7 +93,25 @@ struct PaintText {
   friend bool operator==(const PaintText&, const PaintText&) = default;
 };
 
-using PaintCommand = std::variant<PaintShape, PaintDisc, PaintGlyph, PaintText>;
+// A pattern over a shape's fill, painted as the solid triangles patternTriangles gives,
+// so every front end draws the same stripes. `area` is the fill's box.
+struct PaintPattern {
+  Pattern kind = Pattern::none;
+  RoundedBox area;
+  Rgb color;
+  friend bool operator==(const PaintPattern&, const PaintPattern&) = default;
+};
+
+struct PixelTriangle {
+  PixelPoint a;
+  PixelPoint b;
+  PixelPoint c;
+};
+
+// The pattern's ink as triangles, inside the area and clear of its rounded corners.
+std::vector<PixelTriangle> patternTriangles(const PaintPattern& pattern);
+
+using PaintCommand = std::variant<PaintShape, PaintDisc, PaintGlyph, PaintText, PaintPattern>;
 
 // One frame. Fill the whole output with `background`, clip to `content`, then paint the
 // commands in order (back to front).
@@ -106,7 +126,11 @@ struct PaintList {
 };
 
 // Everything a front end needs to paint the draw list at the viewport's output size.
-// Text is measured with `metrics`, the front end's own font.
+// Text is measured with `metrics`, the front end's own font. Every colour painted passes
+// through `palette` (the theme) before shades are derived from it.
+PaintList resolvePaintList(const DrawList& list, const LookBook& looks, const Viewport& view,
+                           TextMetrics& metrics, Palette& palette);
+// In the light theme.
 PaintList resolvePaintList(const DrawList& list, const LookBook& looks, const Viewport& view,
                            TextMetrics& metrics);
 

@@ -27,6 +27,12 @@ void MaterialSlot::setOutline(std::optional<Rgb> outline) {
   markChanged();
 }
 
+void MaterialSlot::setPattern(std::optional<PatternMark> pattern) {
+  if (pattern == pattern_) return;
+  pattern_ = pattern;
+  markChanged();
+}
+
 void PictureSlot::setPicture(std::optional<std::string> picture) {
   if (picture == picture_) return;
   picture_ = std::move(picture);

@@ -8,6 +8,7 @@
 
 #include "platform/color_text.h"
 #include "platform/component.h"
+#include "platform/pattern.h"
 
 namespace tapgrid {
 
@@ -30,6 +31,9 @@ class MaterialSlot final : public Component {
   // A ring inside the edge in this colour (a mark such as "placed last"), the fill kept.
   const std::optional<Rgb>& outline() const { return outline_; }
   void setOutline(std::optional<Rgb> outline);
+  // A mark over the fill for a passing state (a clash, a hint), instead of the material's.
+  const std::optional<PatternMark>& pattern() const { return pattern_; }
+  void setPattern(std::optional<PatternMark> pattern);
 
  private:
   std::string material_;
@@ -37,6 +41,7 @@ class MaterialSlot final : public Component {
   bool pressed_ = false;
   std::optional<Rgb> tint_;
   std::optional<Rgb> outline_;
+  std::optional<PatternMark> pattern_;
 };
 
 class PictureSlot final : public Component {

@@ -60,10 +60,12 @@ void MainGrid::showDigitStyles() {
   for (std::size_t r = 0; r < kGridSize; ++r) {
     for (std::size_t c = 0; c < kGridSize; ++c) {
       const CellParts& cell = parts[r * kGridSize + c];
-      if (cell.digit != nullptr) cell.digit->setInk(inkOf(digitStyleAt(board_, clashes, r, c)));
+      const DigitStyle style = digitStyleAt(board_, clashes, r, c);
+      if (cell.digit != nullptr) cell.digit->setInk(inkOf(style));
       if (cell.fill != nullptr) {
         cell.fill->setTint(tintOf(focus[r][c]));
         cell.fill->setOutline(outlineOf(focus[r][c]));
+        cell.fill->setPattern(patternOf(style));
       }
       showNotes(r, c, cell);
     }

@@ -72,7 +72,7 @@ void registerLooks(ScopedLooks& book) {
   book.addMaterial(looks::kPrefilledCellMaterial, {prefilled, prefilled, 0.0f});
   book.addMaterial(looks::kOpenCellMaterial, {white, white, 0.0f});
   book.addMaterial(looks::kSelectedCellMaterial, {{0xff, 0xf1, 0xc2}, kAccent, 0.06f});
-  book.addMaterial(looks::kBoardFrameMaterial, {frame, frame, 0.0f});
+  book.addMaterial(looks::kBoardFrameMaterial, {frame, frame, 0.0f, {}, frame});
   book.addMaterial(looks::kBoxMaterial, {box, box, 0.0f});
   for (int digit = 1; digit <= 9; ++digit) {
     book.addPicture(looks::digitPicture(digit), {std::to_string(digit), kInk, std::nullopt, 0.62f});

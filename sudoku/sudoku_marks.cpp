@@ -71,6 +71,20 @@ std::optional<Rgb> inkOf(DigitStyle style) {
   return std::nullopt;
 }
 
+std::optional<PatternMark> patternOf(DigitStyle style) {
+  switch (style) {
+    case DigitStyle::hinted:
+      return PatternMark{Pattern::corner, kHintedInk};
+    case DigitStyle::clash:
+      return PatternMark{Pattern::underline, kClashInk};
+    case DigitStyle::none:
+    case DigitStyle::given:
+    case DigitStyle::typed:
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
 FocusMarks focusMarks(const Grid& grid, const std::optional<MyPosTuple>& chosen) {
   FocusMarks marks{};
   if (!chosen || chosen->x() < 0 || chosen->y() < 0 ||

@@ -7,6 +7,7 @@
 
 #include "framework/my_pos_tuple.h"
 #include "platform/color_text.h"
+#include "platform/pattern.h"
 #include "sudoku/sudoku_board.h"
 
 namespace tapgrid::sudoku {
@@ -26,6 +27,9 @@ inline constexpr Rgb kTypedInk{0x2b, 0x5f, 0xb3};
 inline constexpr Rgb kHintedInk{0x15, 0x65, 0x4a};
 inline constexpr Rgb kClashInk{0xb9, 0x1c, 0x1c};
 std::optional<Rgb> inkOf(DigitStyle style);
+// The sign beside the ink, read without colour: a hint folds the cell's corner, a clash
+// underlines its digit.
+std::optional<PatternMark> patternOf(DigitStyle style);
 
 // Around the chosen cell: its row, column and box, and every cell holding its digit.
 enum class FocusMark { none, line, sameDigit };

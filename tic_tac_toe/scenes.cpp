@@ -52,7 +52,7 @@ AccentLooks accent() {
 
 void registerLooks(ScopedLooks& book) {
   book.addMaterial(looks::kCellMaterial, {kWhite, kWhite, 0.0f});
-  book.addMaterial(looks::kBoardFrameMaterial, {kFrame, kFrame, 0.0f});
+  book.addMaterial(looks::kBoardFrameMaterial, {kFrame, kFrame, 0.0f, {}, kFrame});
   book.addMaterial(looks::kResultMaterial, {kWhite, kAccent, 0.06f});
 }
 

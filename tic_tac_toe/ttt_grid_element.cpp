@@ -8,6 +8,11 @@
 
 namespace tapgrid::tic_tac_toe {
 
+namespace {
+// The red of the winning symbols: 4.4:1 on the white cells.
+constexpr Rgb kWinOutline{0xd6, 0x33, 0x2f};
+}  // namespace
+
 void TTT_GridElement::setGameManager(GameObject* temp) {
   gameManager = temp;
   resourceManager = componentOf<TTT_ResourceManager>(temp);
@@ -40,6 +45,8 @@ void TTT_GridElement::setForWinStreak() {
   const TTT_Manager* manager = controllerOf<TTT_Manager>(gameManager);
   if (manager == nullptr || getIsClickable()) return;
   showText(colorTagged(manager->getPlayerSymbolWithoutColor(getMyValue()), "red"));
+  // Ringed as well, so the line reads without its colour.
+  if (auto* slot = gameObject().getComponent<MaterialSlot>()) slot->setOutline(kWinOutline);
 }
 
 bool TTT_GridElement::acceptsTap() const {

@@ -2,6 +2,7 @@
 #include "web/canvas_painter.h"
 
 #include <variant>
+#include <vector>
 
 #include "web/page_bridge.h"
 
@@ -36,6 +37,19 @@ struct CommandPainter {
     if (glyph.glyph.empty() || glyph.pixelSize <= 0) return;
     js_glyph(glyph.glyph.c_str(), glyph.centreX, glyph.centreY, glyph.pixelSize, glyph.bold ? 1 : 0,
              packed(glyph.color));
+  }
+  void operator()(const PaintPattern& pattern) const {
+    const std::vector<PixelTriangle> triangles = patternTriangles(pattern);
+    if (triangles.empty()) return;
+    std::vector<float> points;
+    points.reserve(triangles.size() * 6);
+    for (const PixelTriangle& t : triangles) {
+      for (const PixelPoint& p : {t.a, t.b, t.c}) {
+        points.push_back(p.x);
+        points.push_back(p.y);
+      }
+    }
+    js_triangles(points.data(), static_cast<int>(triangles.size()), packed(pattern.color));
   }
   void operator()(const PaintText& text) const {
     if (text.text.empty() || text.pixelSize <= 0) return;

@@ -75,6 +75,11 @@ EMSCRIPTEN_KEEPALIVE const char* tapgrid_run(const char* lines, int length) {
   return answer.c_str();
 }
 
+// 1 while the page's prefers-color-scheme is dark.
+EMSCRIPTEN_KEEPALIVE void tapgrid_set_system_theme(int dark) {
+  if (app()) app()->setSystemTheme(dark != 0 ? tapgrid::Theme::dark : tapgrid::Theme::light);
+}
+
 // Another tab changed the stored key ("" when it cleared them all).
 EMSCRIPTEN_KEEPALIVE void tapgrid_storage_changed(const char* key) {
   if (app() && key != nullptr) app()->storageChanged(key);

@@ -14,6 +14,8 @@ void js_disc(double centreX, double centreY, double radius, int color);
 void js_glyph(const char* glyph, double centreX, double centreY, int pixelSize, int bold,
               int color);
 void js_text(const char* text, int x, int baseline, int pixelSize, int bold, int color);
+// `count` triangles, six floats each (x, y of three corners), filled as one path.
+void js_triangles(const float* points, int count, int color);
 
 double js_text_width(const char* text, int pixelSize, int bold);
 double js_font_ascent(int pixelSize, int bold);

@@ -47,6 +47,20 @@ mergeInto(LibraryManager.library, {
     context.fill();
   },
 
+  js_triangles: function (points, count, color) {
+    const context = Module["tapgridContext"];
+    const xy = HEAPF32.subarray(points >> 2, (points >> 2) + count * 6);
+    context.fillStyle = Module["tapgridColor"](color);
+    context.beginPath();
+    for (let i = 0; i < xy.length; i += 6) {
+      context.moveTo(xy[i], xy[i + 1]);
+      context.lineTo(xy[i + 2], xy[i + 3]);
+      context.lineTo(xy[i + 4], xy[i + 5]);
+      context.closePath();
+    }
+    context.fill();
+  },
+
   js_disc: function (centreX, centreY, radius, color) {
     const context = Module["tapgridContext"];
     context.fillStyle = Module["tapgridColor"](color);

@@ -47,6 +47,12 @@ std::unique_ptr<SettingsStore> WebApp::makeSavedGamesStore() {
 void WebApp::storageChanged(const std::string& key) {
   settings_->storageChanged(key);
   savedGames_->storageChanged(key);
+  // Another tab may have chosen the other theme.
+  session_.engine().themeMayHaveChanged();
+}
+
+void WebApp::setSystemTheme(Theme theme) {
+  session_.engine().setSystemTheme(theme);
 }
 
 std::string WebApp::start(const Opening& opening) {
@@ -81,8 +87,8 @@ double WebApp::frame() {
   if ((redraw_ || engine.revision() != drawnRevision_) && width_ > 0 && height_ > 0) {
     drawnRevision_ = engine.revision();
     redraw_ = false;
-    painter_.paint(
-        resolvePaintList(engine.drawList(), engine.looks(), Viewport(width_, height_), metrics_));
+    painter_.paint(resolvePaintList(engine.drawList(), engine.looks(), Viewport(width_, height_),
+                                    metrics_, engine.theme() == Theme::dark ? dark_ : light_));
     ++framesDrawn_;
   }
   const std::optional<double> due = engine.nextDeadline();

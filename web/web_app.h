@@ -49,6 +49,8 @@ class WebApp {
   bool focus(const std::string& name);
   // Another tab changed the storage key ("" for all of them).
   void storageChanged(const std::string& key);
+  // The page's prefers-color-scheme, at the start and whenever it changes.
+  void setSystemTheme(Theme theme);
 
   int framesDrawn() const { return framesDrawn_; }
   // One a line.
@@ -74,6 +76,8 @@ class WebApp {
   Session session_;
   CanvasTextMetrics metrics_;
   CanvasPainter painter_;
+  Palette light_{Theme::light};
+  Palette dark_{Theme::dark};
   AccessibleMirror mirror_;
   double lastClockMs_;
   int width_ = 0;

@@ -28,8 +28,14 @@ TEST(CommandLineTest, AcceptsEveryOptionAndItsForms) {
          EXPECT_EQ(o.windowSize, (PixelSize{1280, 720}));
          EXPECT_FALSE(o.game || o.scene || o.seed || o.settingsFile);
          EXPECT_FALSE(o.fullscreen || o.quitAfterFirstFrame || o.verbose);
+         EXPECT_EQ(o.theme, ThemeChoice::system);
        }},
       {{"--verbose"}, [](const Options& o) { EXPECT_TRUE(o.verbose); }},
+      {{"--theme", "dark"}, [](const Options& o) { EXPECT_EQ(o.theme, ThemeChoice::dark); }},
+      {{"--theme=light", "--screenshot", "a.png"},
+       [](const Options& o) { EXPECT_EQ(o.theme, ThemeChoice::light); }},
+      {{"--theme", "system", "--headless", "--script", "-"},
+       [](const Options& o) { EXPECT_EQ(o.theme, ThemeChoice::system); }},
       {{"--game", "sudoku"}, [](const Options& o) { EXPECT_EQ(o.game, "sudoku"); }},
       {{"--game=tic-tac-toe"}, [](const Options& o) { EXPECT_EQ(o.game, "tic-tac-toe"); }},
       {{"--scene", "SudokuScene", "--seed", "42", "--settings", "/tmp/s"},
@@ -129,6 +135,9 @@ TEST(CommandLineTest, RejectsMistakesWithOneClearMessage) {
       {{"--headless", "--script", "-", "--quit-after-first-frame"},
        "--quit-after-first-frame cannot be combined with --headless"},
       {{"--list-scenes", "--game", "sudoku"}, "--game cannot be combined with --list-scenes"},
+      {{"--theme", "Dark"}, "--theme needs light, dark or system, not \"Dark\""},
+      {{"--theme", "sepia"}, "--theme needs light, dark or system"},
+      {{"--theme"}, "--theme needs a value"},
   };
   for (const auto& testCase : cases) {
     std::string shown;

@@ -35,6 +35,9 @@ std::vector<std::string> childEnvironment(const Environment& overrides,
   variables.erase("DISPLAY");
   variables.erase("WAYLAND_DISPLAY");
   variables["XDG_DATA_HOME"] = (scratch.path() / "data").string();
+  // Nor the user's desktop theme: a run follows the light one unless a test says otherwise.
+  variables.erase("GTK_THEME");
+  variables["XDG_CONFIG_HOME"] = (scratch.path() / "config").string();
   for (const auto& [name, value] : overrides) variables[name] = value;
   std::vector<std::string> result;
   for (const auto& [name, value] : variables) result.push_back(name + "=" + value);

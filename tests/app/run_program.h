@@ -30,7 +30,8 @@ class ScratchFolder {
 };
 
 // `environment` adds to (or replaces in) the test's own; DISPLAY and WAYLAND_DISPLAY are
-// always removed, and XDG_DATA_HOME points into `scratch` unless set here. A run that has
+// always removed (GTK_THEME too), and XDG_DATA_HOME and XDG_CONFIG_HOME point into
+// `scratch` unless set here. A run that has
 // not ended after a minute is a failure, and is killed.
 ProgramRun runTapgrid(const std::vector<std::string>& arguments, const ScratchFolder& scratch,
                       const std::string& standardInput = {}, const Environment& environment = {});

@@ -302,6 +302,8 @@ TEST_F(CardsTest, ATapAnywhereOnACardOpensItsGame) {
 // Arrows step the focus over the cards in their order; its ring goes round the whole card,
 // in view at the screen's edges too.
 TEST_F(CardsTest, TheFocusRingGoesRoundTheWholeCard) {
+  // The theme button in the top right corner comes first in reading order.
+  ASSERT_TRUE(engine.keyPress("ArrowDown"));
   for (const GameModule* game : cardGames()) {
     SCOPED_TRACE(game->id);
     ASSERT_TRUE(engine.keyPress("ArrowDown"));

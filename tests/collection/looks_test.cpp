@@ -21,9 +21,12 @@
 namespace tapgrid {
 namespace {
 
+class ContrastAudit;
+
 class SceneLooksTest : public testing::EngineFixture {
  protected:
   void SetUp() override { ASSERT_EQ(registerAllScenes(engine), std::vector<std::string>{}); }
+  void auditEveryScene(ContrastAudit& audit);
 };
 
 // The pressed look is drawn on the object's own shape: a button, key or cell without one
@@ -76,14 +79,17 @@ std::string hex(Rgb c) {
   return out.str();
 }
 
-// Every text run and glyph on the screen as it is now, against what lies under its middle.
-// Failures are kept by colour pair, so one look failing in many places reads as one line.
+// Every text run and glyph on the screen as it is now, against what lies under its middle,
+// in one theme. Failures are kept by colour pair, so one look failing in many places reads
+// as one line.
 class ContrastAudit {
  public:
+  explicit ContrastAudit(Theme theme) : palette_(theme) {}
+
   void check(const Engine& engine, const std::string& where) {
     testing::FixedTextMetrics metrics;
-    const PaintList paint = resolvePaintList(engine.drawList(), engine.looks(),
-                                             Viewport(kPhoneWidth, kPhoneHeight), metrics);
+    const PaintList paint = resolvePaintList(
+        engine.drawList(), engine.looks(), Viewport(kPhoneWidth, kPhoneHeight), metrics, palette_);
     for (std::size_t i = 0; i < paint.commands.size(); ++i) {
       const PaintCommand& command = paint.commands[i];
       if (const auto* text = std::get_if<PaintText>(&command)) {
@@ -117,14 +123,23 @@ class ContrastAudit {
     failures_.emplace(std::make_tuple(hex(ink), hex(backdrop), needed), line.str());
   }
 
+  Palette palette_;
   std::map<std::tuple<std::string, std::string, double>, std::string> failures_;
   std::set<std::string> judged_;
 };
 
 // Each scene as it opens, and as each of its tappables leaves it a second after a tap:
-// pickers, message views, selections and the scenes they lead to.
+// pickers, message views, selections and the scenes they lead to; in both themes.
 TEST_F(SceneLooksTest, EveryTextStandsOutFromWhatItIsDrawnOn) {
-  ContrastAudit audit;
+  for (const Theme theme : {Theme::light, Theme::dark}) {
+    SCOPED_TRACE(themeName(theme));
+    ContrastAudit audit(theme);
+    auditEveryScene(audit);
+    EXPECT_EQ(audit.failures(), "");
+  }
+}
+
+void SceneLooksTest::auditEveryScene(ContrastAudit& audit) {
   for (const std::string& name : engine.sceneNames()) {
     ASSERT_TRUE(engine.start(name));
     audit.check(engine, name);
@@ -141,7 +156,6 @@ TEST_F(SceneLooksTest, EveryTextStandsOutFromWhatItIsDrawnOn) {
       audit.check(engine, name + " after " + tapped);
     }
   }
-  EXPECT_EQ(audit.failures(), "");
 }
 
 // The collection's cards with levels solved: every title and progress text is among the
@@ -150,14 +164,17 @@ TEST_F(SceneLooksTest, TheCollectionsCardTextsStandOutWithProgressToo) {
   savedGames.setText("sudoku.solved", "1 2 3");
   savedGames.setText("tic-tac-toe.solved", "1 2 3 4 5");
   ASSERT_TRUE(engine.start(kCollectionScene));
-  ContrastAudit audit;
-  audit.check(engine, "Collection with progress");
-  EXPECT_EQ(audit.failures(), "");
-  EXPECT_TRUE(audit.judged("3 of 10 solved"));
-  EXPECT_TRUE(audit.judged("5 of 5 solved"));
-  for (const GameModule& game : collectionGames()) {
-    if (!game.listed) continue;
-    EXPECT_TRUE(audit.judged(game.title)) << game.title;
+  for (const Theme theme : {Theme::light, Theme::dark}) {
+    SCOPED_TRACE(themeName(theme));
+    ContrastAudit audit(theme);
+    audit.check(engine, "Collection with progress");
+    EXPECT_EQ(audit.failures(), "");
+    EXPECT_TRUE(audit.judged("3 of 10 solved"));
+    EXPECT_TRUE(audit.judged("5 of 5 solved"));
+    for (const GameModule& game : collectionGames()) {
+      if (!game.listed) continue;
+      EXPECT_TRUE(audit.judged(game.title)) << game.title;
+    }
   }
 }
 
@@ -175,18 +192,25 @@ TEST_F(SceneLooksTest, EverySelectionMarkStandsOutFromItsNeighbours) {
       {"n_queens_cell_filled", {"n_queens_cell_empty"}},
       {"tic_tac_toe_button", {"tic_tac_toe_button_quiet", "background"}},
   };
-  for (const Mark& mark : marks) {
-    SCOPED_TRACE(mark.mark);
-    const MaterialLook* look = engine.looks().material(mark.mark);
-    ASSERT_NE(look, nullptr);
-    const Rgb ring = look->borderWidth > 0.0f ? look->border : look->fill;
-    for (const std::string& neighbour : mark.neighbours) {
-      SCOPED_TRACE(neighbour);
-      const MaterialLook* other = engine.looks().material(neighbour);
-      ASSERT_NE(other, nullptr);
-      EXPECT_GE(std::max(contrastRatio(ring, other->fill), contrastRatio(look->fill, other->fill)),
-                3.0)
-          << hex(ring) << " and " << hex(look->fill) << " against " << hex(other->fill);
+  for (const Theme theme : {Theme::light, Theme::dark}) {
+    Palette paint(theme);
+    const auto fillOf = [&paint, theme](const MaterialLook& look) {
+      return theme == Theme::dark && look.darkFill ? *look.darkFill : paint(look.fill);
+    };
+    for (const Mark& mark : marks) {
+      SCOPED_TRACE(std::string(themeName(theme)) + " " + mark.mark);
+      const MaterialLook* look = engine.looks().material(mark.mark);
+      ASSERT_NE(look, nullptr);
+      const Rgb fill = fillOf(*look);
+      const Rgb ring = look->borderWidth > 0.0f ? paint(look->border) : fill;
+      for (const std::string& neighbour : mark.neighbours) {
+        SCOPED_TRACE(neighbour);
+        const MaterialLook* other = engine.looks().material(neighbour);
+        ASSERT_NE(other, nullptr);
+        const Rgb otherFill = fillOf(*other);
+        EXPECT_GE(std::max(contrastRatio(ring, otherFill), contrastRatio(fill, otherFill)), 3.0)
+            << hex(ring) << " and " << hex(fill) << " against " << hex(otherFill);
+      }
     }
   }
 }

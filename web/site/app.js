@@ -10,6 +10,7 @@
   const context = canvas.getContext("2d", { alpha: false });
   const measure = document.createElement("canvas").getContext("2d");
   const coarsePointer = window.matchMedia("(pointer: coarse)");
+  const darkScheme = window.matchMedia("(prefers-color-scheme: dark)");
   let app = null;
   let mirror = null;
   // No frame before the fonts are here: text measured in a stand-in font would stay so.
@@ -236,6 +237,8 @@
     canvas.addEventListener("contextmenu", still);
     document.addEventListener("dblclick", still);
     document.addEventListener("keydown", onKeyDown);
+    // Another tab's choice of theme shows here at once (the games heard of it first).
+    window.addEventListener("storage", wake);
     window.addEventListener("resize", fit);
     watchPixelRatio();
     if (window.visualViewport) window.visualViewport.addEventListener("resize", fit);
@@ -276,6 +279,13 @@
     app.ccall("tapgrid_start", "number", ["string", "string", "number", "number"],
               [name("game"), name("scene"), seeded ? 1 : 0, seeded ? Number(seed) : 0]);
     performance.mark("tapgrid-started");
+    // Before the first frame, so a dark system never sees a light one; live from then on.
+    const followScheme = () => {
+      app._tapgrid_set_system_theme(darkScheme.matches ? 1 : 0);
+      wake();
+    };
+    followScheme();
+    darkScheme.addEventListener("change", followScheme);
     // The same script commands as the desktop's --script, answered with the same JSON lines.
     window.tapgrid = {
       // Presses passed to the engine: one for each touch or click, whatever else the

@@ -183,6 +183,9 @@ describe("the page for a screen reader", { timeout: 240000 }, () => {
 
   test("the engine's focus and the page's are one", () =>
     withPage("", async (page) => {
+      // The theme button in the corner comes first, then the games.
+      await page.keyboard.press("ArrowDown");
+      await waitFor(page, () => page.evaluate(() => document.activeElement.textContent === "Use dark theme"), "DOM focus");
       await page.keyboard.press("ArrowDown");
       await waitFor(page, () => page.evaluate(() => document.activeElement.textContent === "Sudoku"), "DOM focus");
       await page.getByRole("button", { name: "N-Queens" }).focus();

@@ -50,11 +50,12 @@ export async function startBrowser() {
   };
 }
 
-// A phone: device scale 3, touch. Nothing leaves the machine: requests to other hosts are
-// refused, and kept in `context.refused`.
-export async function phone(session, viewport = LANDSCAPE) {
+// A phone: device scale 3, touch; `options` adds to the context's (a colour scheme).
+// Nothing leaves the machine: requests to other hosts are refused, and kept in
+// `context.refused`.
+export async function phone(session, viewport = LANDSCAPE, options = {}) {
   const context = await session.browser.newContext({
-    viewport, deviceScaleFactor: 3, hasTouch: true, isMobile: true,
+    viewport, deviceScaleFactor: 3, hasTouch: true, isMobile: true, ...options,
   });
   context.refused = [];
   await context.route((url) => !url.href.startsWith(session.origin + "/"), (route) => {

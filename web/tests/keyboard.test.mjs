@@ -48,8 +48,9 @@ async function cursorTo(page, size, row, column) {
 describe("keyboard and back button", { timeout: 90000 }, () => {
   test("N-queens is chosen, started and won with keys only", () =>
     withPage("", async (page) => {
-      // The collection lists Sudoku, Magic Square, Number Puzzle, N-Queens, Tic-Tac-Toe.
-      await press(page, "ArrowDown", "ArrowDown", "ArrowDown", "ArrowDown");
+      // The collection's corner holds the theme button, then it lists Sudoku, Magic Square,
+      // Number Puzzle, N-Queens, Tic-Tac-Toe.
+      await press(page, "ArrowDown", "ArrowDown", "ArrowDown", "ArrowDown", "ArrowDown");
       assert.equal((await object(page, "Button_NQueens")).focus, true);
       await press(page, "Enter");
       await waitForScene(page, "Scene1");
@@ -70,7 +71,7 @@ describe("keyboard and back button", { timeout: 90000 }, () => {
   test("back goes from a play scene to its landing, then to the collection, on the page", () =>
     withPage("", async (page) => {
       const origin = new URL(page.url()).origin;
-      await press(page, "ArrowDown", "Enter");
+      await press(page, "ArrowDown", "ArrowDown", "Enter");
       await waitForScene(page, "SudokuLanding");
       await press(page, "Tab", "Tab", "Enter");
       await waitForScene(page, "SudokuScene");
@@ -105,7 +106,7 @@ describe("keyboard and back button", { timeout: 90000 }, () => {
 
   test("a reload keeps a landing and takes a play scene to its landing", () =>
     withPage("", async (page) => {
-      await press(page, "ArrowDown", "ArrowDown", "Enter");
+      await press(page, "ArrowDown", "ArrowDown", "ArrowDown", "Enter");
       await waitForScene(page, "MS_Landing");
       await reloadOn(page, "MS_Landing");
       assert.equal(await sceneName(page), "MS_Landing");

@@ -183,7 +183,9 @@ describe("touch", { timeout: 60000 }, () => {
   test("each game's collection button opens its landing screen, and Play its play scene", () =>
     landscape(async (context) => {
       const page = await openPage(context, session);
-      const buttons = (await run(page, "dump")).filter((o) => /^Button_/.test(o.name) && o.active);
+      // Every game's entry: the theme button in the corner opens no scene.
+      const buttons = (await run(page, "dump"))
+        .filter((o) => /^Button_/.test(o.name) && o.active && o.name !== "Button_Theme");
       assert.ok(buttons.length >= 5, "the collection lists the games");
       let opened = 0;
       for (const button of buttons) {
