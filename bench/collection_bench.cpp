@@ -1,5 +1,6 @@
-// The collection's first frame: building the scene (with each game's solved levels read
-// from the games-in-progress store) and its draw list, with no level solved and with many.
+// The collection's first frame: building the scene (a card a game, with a picture of its
+// board and its solved levels read from the games-in-progress store) and its draw list, with
+// no level solved and with many; and the draw list alone, of the scene once built.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -31,5 +32,17 @@ void BM_CollectionFirstFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CollectionFirstFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_CollectionDrawList(benchmark::State& state) {
+  MemorySettingsStore settings;
+  MemorySettingsStore savedGames;
+  QuietServices services;
+  RandomSource random{1u};
+  Engine engine(settings, savedGames, services, random);
+  registerAllScenes(engine);
+  engine.start(kCollectionScene);
+  for (auto _ : state) benchmark::DoNotOptimize(engine.drawList());
+}
+BENCHMARK(BM_CollectionDrawList)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Magic-square figures: starting the 7x7 play scene with its solution, one verify of a
-// full 7x7 board, undo and redo on the longest 7x7 history, and saving that game (its size
-// and its atomic write).
+// full 7x7 board, undo and redo on the longest 7x7 history, saving that game (its size
+// and its atomic write), and the running sums and the typed preview to the next frame.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -10,6 +10,8 @@
 #include "collection/collection.h"
 #include "framework/history.h"
 #include "magic_square/ms_board.h"
+#include "magic_square/ms_keyboard.h"
+#include "magic_square/ms_line_sums.h"
 #include "magic_square/ms_main_grid.h"
 #include "magic_square/ms_manager.h"
 #include "magic_square/ms_rules.h"
@@ -154,5 +156,43 @@ void BM_ConfirmAndSaveSevenBySeven(benchmark::State& state) {
   for (auto _ : state) confirm(manager, 0, 0, flip++ % 2 == 0 ? "" : "20");
 }
 BENCHMARK(BM_ConfirmAndSaveSevenBySeven)->Unit(benchmark::kMicrosecond);
+
+// An entry as above with the 7x7 board's running sums rewritten, through to the draw list
+// of the next frame.
+void BM_ConfirmToDrawListSevenBySeven(benchmark::State& state) {
+  MagicSquareEngine run;
+  playLongGame(run);
+  MS_Manager& manager = run.manager();
+  int flip = 0;
+  for (auto _ : state) {
+    confirm(manager, 0, 0, flip++ % 2 == 0 ? "" : "20");
+    benchmark::DoNotOptimize(run.engine.drawList());
+  }
+}
+BENCHMARK(BM_ConfirmToDrawListSevenBySeven)->Unit(benchmark::kMicrosecond);
+
+// A digit typed and deleted again on the open keypad: the preview shown in the cell and
+// hidden, each through to the next frame's draw list.
+void BM_TypeWithPreviewToDrawListSevenBySeven(benchmark::State& state) {
+  MagicSquareEngine run;
+  playLongGame(run);
+  MS_Manager& manager = run.manager();
+  manager.gridElementCLicked({3, 3}, -1);
+  MS_Keyboard& keypad = *manager.keyboardPlane->getComponent<MS_Keyboard>();
+  for (auto _ : state) {
+    keypad.setValOfKeyboard(4);
+    benchmark::DoNotOptimize(run.engine.drawList());
+    keypad.setValOfKeyboard(-1);
+    benchmark::DoNotOptimize(run.engine.drawList());
+  }
+}
+BENCHMARK(BM_TypeWithPreviewToDrawListSevenBySeven)->Unit(benchmark::kMicrosecond);
+
+// The sums alone, as plain values: every line of a full 7x7 board.
+void BM_LineSumsSevenBySeven(benchmark::State& state) {
+  const Grid solution = MS_Solution::getSolutionMatrix(7);
+  for (auto _ : state) benchmark::DoNotOptimize(lineSums(solution, 175));
+}
+BENCHMARK(BM_LineSumsSevenBySeven);
 
 }  // namespace

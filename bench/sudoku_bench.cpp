@@ -282,37 +282,67 @@ BENCHMARK(BM_PlayScenePaintList);
 
 namespace {
 
+// Entries a game in progress has made before the one measured: the history is Reset every
+// this many, untimed, so the figure is an entry in a game and not the copying of a history
+// at its 1000-board cap (BM_EntryAndSaveToFileLongestHistory measures that).
+constexpr int kEntriesAGame = 64;
+
+// `entry` over and over on a fresh play scene, Reset every kEntriesAGame entries.
+template <class Entry>
+void entriesInAGame(benchmark::State& state, Entry entry) {
+  SudokuEngine run;
+  run.engine.start(sudoku::kPlayScene);
+  sudoku::SudokuManager& manager = run.manager();
+  int made = 0;
+  for (auto _ : state) {
+    if (++made == kEntriesAGame) {
+      state.PauseTiming();
+      manager.resetLevel();
+      made = 0;
+      state.ResumeTiming();
+    }
+    entry(run, manager);
+  }
+}
+
 // One digit entry as a player makes it, the picker opened on an open cell and a digit
 // chosen, with the clash marking, the digit styles and the row, column and box highlights,
 // through to the draw list of the next frame. Alternates a clashing and a fitting digit.
 void BM_DigitEntryToDrawList(benchmark::State& state) {
-  SudokuEngine run;
-  run.engine.start(sudoku::kPlayScene);
-  sudoku::SudokuManager& manager = run.manager();
   std::int32_t digit = 1;
-  for (auto _ : state) {
+  entriesInAGame(state, [&digit](SudokuEngine& run, sudoku::SudokuManager& manager) {
     manager.openOptionPanel({0, 2});
     manager.userSelectedNumber(digit);
     benchmark::DoNotOptimize(run.engine.drawList());
     digit = digit == 1 ? 7 : 1;
-  }
+  });
 }
 BENCHMARK(BM_DigitEntryToDrawList)->Unit(benchmark::kMicrosecond);
 
 // The same entry without the draw list: the manager's move, the history and the saved game,
 // and the marking of every cell.
 void BM_DigitEntry(benchmark::State& state) {
-  SudokuEngine run;
-  run.engine.start(sudoku::kPlayScene);
-  sudoku::SudokuManager& manager = run.manager();
   std::int32_t digit = 1;
-  for (auto _ : state) {
+  entriesInAGame(state, [&digit](SudokuEngine&, sudoku::SudokuManager& manager) {
     manager.openOptionPanel({0, 2});
     manager.userSelectedNumber(digit);
     digit = digit == 1 ? 7 : 1;
-  }
+  });
 }
 BENCHMARK(BM_DigitEntry)->Unit(benchmark::kMicrosecond);
+
+// A pencil note toggled in notes mode, through to the draw list: the history and the save
+// as for an entry, and the cell's small digits.
+void BM_NoteToDrawList(benchmark::State& state) {
+  bool notesOn = false;
+  entriesInAGame(state, [&notesOn](SudokuEngine& run, sudoku::SudokuManager& manager) {
+    if (!notesOn) notesOn = manager.toggleNotes();
+    manager.openOptionPanel({0, 2});
+    manager.userSelectedNumber(4);
+    benchmark::DoNotOptimize(run.engine.drawList());
+  });
+}
+BENCHMARK(BM_NoteToDrawList)->Unit(benchmark::kMicrosecond);
 
 // The marking alone, as plain values: the clashes and the highlights of a full board.
 void BM_ClashAndFocusMarks(benchmark::State& state) {

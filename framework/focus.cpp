@@ -370,6 +370,7 @@ const std::vector<ButtonShortcut>& buttonShortcuts() {
       {kKeyU, "Button_Undo", nullptr},
       {kKeyRedo, "Button_Redo", "Ctrl+Y"},
       {kKeyRedoShifted, "Button_Redo", nullptr},
+      {kKeyN, "Button_Notes", "N"},
   };
   return table;
 }

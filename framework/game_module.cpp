@@ -1,8 +1,11 @@
 // Registering a game module with the engine.
 #include "framework/game_module.h"
 
+#include <algorithm>
+
 #include "framework/scene_kit.h"
 #include "platform/engine.h"
+#include "platform/visuals.h"
 
 namespace tapgrid {
 
@@ -45,6 +48,46 @@ std::string camelCaseId(std::string_view gameId) {
     upper = false;
   }
   return name;
+}
+
+GameObject& addBoardPicture(Scene& scene, BoardPicture picture, std::string name, Vec3 centre,
+                            float size, GameObject* parent) {
+  GameObject* frame = nullptr;
+  if (parent != nullptr) {
+    frame = &addChild(scene, std::move(name), *parent, {centre.x, centre.y, size, size, centre.z});
+  } else {
+    frame = &scene.createObject(std::move(name));
+    frame->setLocalPosition(centre);
+    frame->setLocalScale({size, size, 1.0f});
+  }
+  if (picture != nullptr) picture(scene, *frame);
+  return *frame;
+}
+
+std::vector<GameObject*> addPictureCells(Scene& scene, GameObject& frame, const PictureGrid& grid,
+                                         const char* frameMaterial,
+                                         const char* (*cellMaterial)(std::size_t index)) {
+  // The grid is measured in the landing's units; corners are drawn in scene units.
+  const float size = grid.size();
+  const float toScene = frame.worldScale().x / size;
+  frame.addComponent<MaterialSlot>(frameMaterial, grid.frameCorner * toScene);
+  const auto side = static_cast<std::size_t>(std::max(grid.side, 0));
+  const float middle = static_cast<float>(grid.side - 1) * 0.5f;
+  std::vector<GameObject*> cells;
+  cells.reserve(side * side);
+  for (std::size_t i = 0; i < side * side; ++i) {
+    std::string name = frame.name();
+    name += '_';
+    name += std::to_string(i);
+    GameObject& cell = scene.createObject(std::move(name), &frame);
+    const float column = static_cast<float>(i % side) - middle;
+    const float row = static_cast<float>(i / side) - middle;
+    cell.setLocalPosition({grid.step * column / size, -grid.step * row / size, -0.01f});
+    cell.setLocalScale({grid.tile / size, grid.tile / size, 1.0f});
+    cell.addComponent<MaterialSlot>(cellMaterial(i), grid.tileCorner * toScene);
+    cells.push_back(&cell);
+  }
+  return cells;
 }
 
 bool isBuilt(const GameModule& module) {

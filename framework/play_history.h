@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -17,6 +18,11 @@ namespace tapgrid {
 // Whether an undo with nothing to take back still counts a move (a game whose rules say so) or is
 // refused quietly (every other game).
 enum class EmptyUndo { refused, counted };
+
+// Whether the step that made `made` counts a move. Read from the board itself, so a game
+// continued from its saved text counts its undos and redos as the first run did.
+template <class Board>
+using StepCounts = std::function<bool(const Board& made)>;
 
 template <class Board>
 class PlayHistory {
@@ -39,35 +45,43 @@ class PlayHistory {
     return true;
   }
 
+  // For a game with steps that are no moves (a pencil note): those boards are recorded,
+  // undone and redone like any other, and none of the three counts. Every step counts
+  // while unset.
+  void countStepsWhere(StepCounts<Board> counts) { stepCounts_ = std::move(counts); }
+
   const Board& current() const { return history_.current(); }
   std::int32_t moves() const { return moves_; }
   const History<Board>& history() const { return history_; }
   bool canUndo() const { return history_.canUndo(); }
   bool canRedo() const { return history_.canRedo(); }
 
-  // A move: `next` is shown, one move counted, the game saved.
+  // A move: `next` is shown, one move counted (unless it is a step that counts none), the
+  // game saved.
   void play(Board next) {
+    const bool counted = counts(next);
     // The texts follow the history's own trimming: what could be redone goes, then the
     // oldest when the history is full.
     encoded_.truncate(history_.position() + 1);
     encoded_.push_back(saved_.encode(next));
     history_.record(std::move(next));
     if (encoded_.size() > history_.boards().size()) encoded_.pop_front();
-    countMove();
+    if (counted) countMove();
     save();
   }
   // True when the board changed; the caller then shows current(). A refused step counts
   // and saves nothing.
   bool undo() {
+    const bool counted = !history_.canUndo() || counts(history_.current());
     const bool stepped = history_.undo();
     if (!stepped && emptyUndo_ == EmptyUndo::refused) return false;
-    countMove();
+    if (counted) countMove();
     save();
     return stepped;
   }
   bool redo() {
     if (!history_.redo()) return false;
-    countMove();
+    if (counts(history_.current())) countMove();
     save();
     return true;
   }
@@ -94,6 +108,7 @@ class PlayHistory {
   }
 
  private:
+  bool counts(const Board& made) const { return !stepCounts_ || stepCounts_(made); }
   // Each board is encoded once, when it joins the history, with the edits that make it from
   // the board before; a save only joins them.
   // A hand-edited count at the top stays there rather than wrapping.
@@ -109,6 +124,7 @@ class PlayHistory {
   History<Board> history_;
   EncodedBoards encoded_;  // the boards' saved texts and edits, in the history's order
   EmptyUndo emptyUndo_;
+  StepCounts<Board> stepCounts_;
   std::int32_t level_ = 0;
   std::int32_t moves_ = 0;
 };

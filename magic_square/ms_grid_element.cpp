@@ -45,6 +45,12 @@ void MS_GridElement::resetElement(std::int32_t val) {
   if (mainGrid != nullptr) mainGrid->showBoard(withOpenCell(mainGrid->board(), myPos, val));
 }
 
+void MS_GridElement::showPreview(std::string_view typed) {
+  if (preview == nullptr) return;
+  if (auto* label = preview->getComponent<TextLabel>()) label->setText(std::string(typed));
+  preview->setActive(!typed.empty());
+}
+
 void MS_GridElement::pressAction() {
   const std::int32_t myVal = getMyValue();
   withController([this, myVal](MS_Manager& manager) { manager.gridElementCLicked(myPos, myVal); });

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "framework/manager_lookup.h"
 #include "framework/my_pos_tuple.h"
@@ -33,9 +34,13 @@ class MS_GridElement : public ManagedTappable<MS_Manager> {
   void setGameManager(GameObject* temp) { gameManager = temp; }
   // Untouchable once the board holds a hint here.
   bool getIsTouchable() const;
+  // The keypad's entry shown dimmed over the cell's number until it is confirmed; an empty
+  // entry hides the preview.
+  void showPreview(std::string_view typed);
 
   MS_MainGrid* mainGrid = nullptr;  // the board this cell shows
   GameObject* myChild = nullptr;    // carries the number's text label
+  GameObject* preview = nullptr;    // the typed entry's label over a backdrop of its own
   // The cell's fill while it takes taps and once it holds a hint, so both white and black
   // numbers stand out; the fill is left alone when these are empty.
   std::string openMaterial;

@@ -1,12 +1,15 @@
 // The magic-square board.
 #include "magic_square/ms_main_grid.h"
 
+#include <algorithm>
 #include <string>
 
 #include "framework/board_fit.h"
 #include "magic_square/ms_constants.h"
 #include "magic_square/ms_grid_element.h"
+#include "magic_square/ms_line_sums.h"
 #include "magic_square/ms_rules.h"
+#include "magic_square/ms_solution.h"
 #include "platform/game_context.h"
 #include "platform/game_object.h"
 
@@ -21,6 +24,11 @@ std::string cellName(const MyPosTuple& pos) {
   return "Cell_" + std::to_string(pos.x()) + "_" + std::to_string(pos.y());
 }
 
+bool sameCell(const std::optional<MyPosTuple>& a, const std::optional<MyPosTuple>& b) {
+  if (!a || !b) return !a && !b;
+  return a->x() == b->x() && a->y() == b->y();
+}
+
 }  // namespace
 
 void MS_MainGrid::createMsGrid(int boardSize) {
@@ -29,6 +37,9 @@ void MS_MainGrid::createMsGrid(int boardSize) {
     for (GameObject* cell : row) scene().destroy(*cell);
   }
   myGridElementArr.clear();
+  sums_.clear(scene());
+  previewCell_.reset();
+  previewShown_.reset();
   board_ = emptyBoard(boardSize);
   if (boardSize <= 0 || !gridElement) return;
 
@@ -44,18 +55,27 @@ void MS_MainGrid::createMsGrid(int boardSize) {
                                   if (cell->myChild != nullptr) {
                                     cell->myChild->setName(cellName(pos) + "_Number");
                                   }
+                                  if (cell->preview != nullptr) {
+                                    cell->preview->setName(cellName(pos) + "_Preview");
+                                  }
                                   cell->setGameManager(gameManager);
                                   cell->mainGrid = this;
                                   cell->setMyPos(pos);
                                   cell->setMySymbol();
                                 });
   fitIntoArea(boardSize);
+  placeSums(boardSize);
+  refreshSums();
 }
 
 void MS_MainGrid::fitIntoArea(int boardSize) {
   const Box extent = boardExtent(MS_Constants::bounds, boardSize, MS_Constants::gridSpace);
-  // The cells fill a square; the frame's margin is the same on every side.
-  const float inner = area ? area->size - 2 * kFramePad : 0.0f;
+  // The cells fill a square; the frame's margin is the same on every side. The sums take a
+  // column right of the frame and a row above and below it, so the area stays filled when
+  // the column is twice as wide as a row is high.
+  const float column = sumLooks ? kSumColumnWidth : 0.0f;
+  const float rows = sumLooks ? 2 * kSumRowHeight : 0.0f;
+  const float inner = area ? area->size - 2 * kFramePad - std::max(column, rows) : 0.0f;
   const Vec3 scale = area ? Vec3{inner / extent.width, inner / extent.height, 1.0f} : kUnitScale;
   if (frame != nullptr) {
     frame->setLocalPosition({extent.x, extent.y, kBoardDepth + 0.5f});
@@ -64,7 +84,20 @@ void MS_MainGrid::fitIntoArea(int boardSize) {
   }
   if (!area) return;
   fitBoardInto(gameObject(), extent,
-               {area->centre.x, area->centre.y, inner, inner, area->centre.z});
+               {area->centre.x - column * 0.5f, area->centre.y, inner, inner, area->centre.z});
+}
+
+void MS_MainGrid::placeSums(int boardSize) {
+  if (!sumLooks) return;
+  const Vec3 scale = gameObject().worldScale();
+  if (scale.x == 0.0f || scale.y == 0.0f) return;
+  const Box extent = boardExtent(MS_Constants::bounds, boardSize, MS_Constants::gridSpace);
+  const Box framed{extent.x, extent.y, extent.width + 2 * kFramePad / scale.x,
+                   extent.height + 2 * kFramePad / scale.y, kBoardDepth};
+  sums_.build(
+      scene(), gameObject(),
+      {gridGeometry(boardSize, MS_Constants::bounds, MS_Constants::gridSpace), framed, scale},
+      *sumLooks);
 }
 
 void MS_MainGrid::updateSpecificGridElement(const MyPosTuple& tuple, std::int32_t value) {
@@ -72,6 +105,7 @@ void MS_MainGrid::updateSpecificGridElement(const MyPosTuple& tuple, std::int32_
   // A hinted cell keeps its hint flag: the number shows in black.
   board_.numbers[static_cast<std::size_t>(tuple.x())][static_cast<std::size_t>(tuple.y())] = value;
   if (MS_GridElement* cell = cellAt(tuple)) cell->setMySymbol();
+  refreshSums();
 }
 
 void MS_MainGrid::updateSpecificGridElementForHint(const MyPosTuple& tuple, std::int32_t value) {
@@ -96,6 +130,33 @@ void MS_MainGrid::refreshCells() {
         cell->setMySymbol();
       }
     }
+  }
+  refreshSums();
+}
+
+void MS_MainGrid::refreshSums() {
+  const int n = orderOf(board_);
+  sums_.show(lineSums(board_.numbers, MS_Solution::calculateSumOfSquare(n)));
+}
+
+void MS_MainGrid::setTypedEntry(std::string typed) {
+  typed_ = std::move(typed);
+  refreshPreview();
+}
+
+void MS_MainGrid::setPreviewCell(std::optional<MyPosTuple> cell) {
+  previewCell_ = cell;
+  refreshPreview();
+}
+
+void MS_MainGrid::refreshPreview() {
+  const std::optional<MyPosTuple> shown = typed_.empty() ? std::nullopt : previewCell_;
+  if (previewShown_ && !sameCell(previewShown_, shown)) {
+    if (MS_GridElement* cell = cellAt(*previewShown_)) cell->showPreview({});
+  }
+  previewShown_ = shown;
+  if (shown) {
+    if (MS_GridElement* cell = cellAt(*shown)) cell->showPreview(previewText(typed_));
   }
 }
 

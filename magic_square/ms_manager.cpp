@@ -244,6 +244,7 @@ Routine MS_Manager::hideErrorLater(std::uint64_t message) {
 void MS_Manager::closeKeyboard() {
   keyboardPlane->setActive(false);
   parts_->selection.setActive(false);
+  parts_->mainGridComponent.setPreviewCell(std::nullopt);
 }
 
 void MS_Manager::markCell(const MyPosTuple& tuple) {
@@ -257,6 +258,7 @@ void MS_Manager::markCell(const MyPosTuple& tuple) {
   mark.setWorldPosition({centre.x, centre.y, centre.z - 0.01f});
   mark.setLocalScale({size.x, size.y, 1.0f});
   mark.setActive(true);
+  parts_->mainGridComponent.setPreviewCell(tuple);
 }
 
 }  // namespace tapgrid::magic_square

@@ -17,6 +17,8 @@ namespace looks {
 inline constexpr const char* kCellMaterial = "magic_square_cell";
 inline constexpr const char* kHintCellMaterial = "magic_square_cell_hint";
 inline constexpr const char* kSelectedCellMaterial = "magic_square_cell_selected";
+// Behind the typed number in the selected cell, until it is confirmed.
+inline constexpr const char* kPreviewMaterial = "magic_square_cell_preview";
 inline constexpr const char* kBoardFrameMaterial = "magic_square_board_frame";
 inline constexpr const char* kInputMaterial = "magic_square_input";
 inline constexpr const char* kErrorMaterial = "magic_square_error";

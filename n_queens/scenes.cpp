@@ -191,28 +191,26 @@ void buildPlay(Scene& scene) {
 
 // ---- Landing and how-to-play scenes ----
 
-// A solved 4 x 4 board above the title.
-void addEmblem(Scene& scene, float centreY) {
-  constexpr std::array<int, 4> kRowByColumn{1, 3, 0, 2};
-  constexpr float kTile = 0.38f;
-  constexpr float kStep = 0.42f;
-  addPanel(scene, "Emblem", {0.0f, centreY, 4 * kStep + 0.1f, 4 * kStep + 0.1f, 0.1f},
-           looks::kBoardFrameMaterial, nullptr, 0.1f);
-  for (int row = 0; row < 4; ++row) {
-    for (int column = 0; column < 4; ++column) {
-      const float x = kStep * (static_cast<float>(column) - 1.5f);
-      const float y = centreY - kStep * (static_cast<float>(row) - 1.5f);
-      const std::string name = "Emblem_" + std::to_string(row) + "_" + std::to_string(column);
-      const bool queen = kRowByColumn[static_cast<std::size_t>(column)] == row;
-      GameObject& tile =
-          addPanel(scene, name, {x, y, kTile, kTile},
-                   queen ? looks::kFilledCellMaterial : looks::kEmptyCellMaterial, nullptr, 0.05f);
-      if (queen) {
-        addPicture(scene, name + "_Queen", tile, {0.0f, 0.0f, kTile, kTile, -0.01f},
-                   looks::kQueenPicture);
-      }
-    }
+// A solved 4 x 4 board: the landing's emblem and the collection's entry.
+constexpr PictureGrid kPictureGrid{4, 0.42f, 0.38f, 0.1f, 0.1f, 0.05f};
+
+bool queenAt(std::size_t cell) {
+  static constexpr std::array<std::size_t, 4> kRowByColumn{1, 3, 0, 2};
+  return kRowByColumn[cell % 4] == cell / 4;
+}
+
+void drawBoardPicture(Scene& scene, GameObject& frame) {
+  const std::vector<GameObject*> cells =
+      addPictureCells(scene, frame, kPictureGrid, looks::kBoardFrameMaterial, [](std::size_t i) {
+        return queenAt(i) ? looks::kFilledCellMaterial : looks::kEmptyCellMaterial;
+      });
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (queenAt(i)) cells[i]->addComponent<PictureSlot>(looks::kQueenPicture);
   }
+}
+
+void addEmblem(Scene& scene, float centreY) {
+  addBoardPicture(scene, drawBoardPicture, "Emblem", {0.0f, centreY, 0.1f}, kPictureGrid.size());
 }
 
 ScreenButton landingButton(const char* name, const char* caption,
@@ -287,6 +285,9 @@ GameModule gameModule() {
   module.landingScene = kLandingScene;
   module.scenes = {
       {kLandingScene, buildLanding}, {kHowToPlayScene, buildHowToPlay}, {kPlayScene, buildPlay}};
+  module.boardPicture = drawBoardPicture;
+  module.progress = {N_Queen_Constants::nQueenInfoStoreKey, nQueenLevels, kHighestLevelIndex + 1,
+                     1};
   module.registerLooks = registerLooks;
   module.checkInvariants = checkInvariants;
   return module;

@@ -123,24 +123,21 @@ void buildPlay(Scene& scene) {
 
 // ---- Landing and how-to-play scenes ----
 
-// A small board one move from solved, above the title.
-void addEmblem(Scene& scene, float centreY) {
-  constexpr std::array<int, 9> kTiles{1, 2, 3, 4, 5, 6, 7, -1, 8};
-  constexpr float kTile = 0.5f;
-  constexpr float kStep = 0.56f;
-  addPanel(scene, "Emblem", {0.0f, centreY, 3 * kStep + 0.1f, 3 * kStep + 0.1f, 0.1f},
-           looks::kBoardMaterial, nullptr, 0.12f);
-  for (std::size_t i = 0; i < kTiles.size(); ++i) {
-    const float x = kStep * static_cast<float>(static_cast<int>(i % 3) - 1);
-    const float y = centreY - kStep * static_cast<float>(static_cast<int>(i / 3) - 1);
-    const bool hole = kTiles[i] < 0;
-    GameObject& tile = addPanel(scene, "Emblem_" + std::to_string(i), {x, y, kTile, kTile},
-                                hole ? looks::kHoleMaterial : looks::kTileMaterial, nullptr, 0.06f);
-    if (!hole) {
-      tile.addComponent<TextLabel>(std::to_string(kTiles[i]),
-                                   textStyle(0.6f, kWhite, TextAlign::Centre, true));
-    }
+// A small board one move from solved: the landing's emblem and the collection's entry.
+void drawBoardPicture(Scene& scene, GameObject& frame) {
+  static constexpr std::array<int, 9> kTiles{1, 2, 3, 4, 5, 6, 7, -1, 8};
+  const std::vector<GameObject*> cells = addPictureCells(
+      scene, frame, {}, looks::kBoardMaterial,
+      [](std::size_t i) { return kTiles[i] < 0 ? looks::kHoleMaterial : looks::kTileMaterial; });
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (kTiles[i] < 0) continue;
+    cells[i]->addComponent<TextLabel>(std::to_string(kTiles[i]),
+                                      textStyle(0.6f, kWhite, TextAlign::Centre, true));
   }
+}
+
+void addEmblem(Scene& scene, float centreY) {
+  addBoardPicture(scene, drawBoardPicture, "Emblem", {0.0f, centreY, 0.1f}, PictureGrid{}.size());
 }
 
 void buildLanding(Scene& scene) {
@@ -211,6 +208,9 @@ GameModule gameModule() {
   module.landingScene = kLandingScene;
   module.scenes = {
       {kLandingScene, buildLanding}, {kHowToPlayScene, buildHowToPlay}, {kPlayScene, buildPlay}};
+  module.boardPicture = drawBoardPicture;
+  // The level label shows the index itself: the 3 x 3 board is level 0.
+  module.progress = {NP_Constants::npGameCurrentLevel, npLevels, NP_Progress::getTotalLevels(), 0};
   module.registerLooks = registerLooks;
   module.checkInvariants = checkInvariants;
   return module;

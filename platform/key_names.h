@@ -32,6 +32,8 @@ inline constexpr std::string_view kKeyUndo = "Ctrl+z";
 inline constexpr std::string_view kKeyRedo = "Ctrl+y";
 inline constexpr std::string_view kKeyRedoShifted = "Ctrl+Shift+z";
 inline constexpr std::string_view kKeyU = "u";
+// Sudoku's pencil notes on and off.
+inline constexpr std::string_view kKeyN = "n";
 
 // "0"…"9": a digit key, on the top row or the keypad alike; nullopt outside 0…9.
 std::optional<std::string> digitKeyName(int digit);

@@ -32,6 +32,11 @@ void GridElement::setMyMaterial() {
                           : resourceManager->emptyCellMaterial);
 }
 
+const std::array<GameObject*, 9>& GridElement::madeNoteObjects() {
+  if (noteObjects[0] == nullptr && addNotes) addNotes(*this);
+  return noteObjects;
+}
+
 std::int32_t GridElement::getMyValue() const {
   if (mainGrid == nullptr || !onBoard(myPos)) return kEmptyGridValue;
   return mainGrid->getGrid()[myPos.x()][myPos.y()];

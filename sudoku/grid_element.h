@@ -2,7 +2,9 @@
 // picker when an open cell is tapped.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
 
 #include "framework/manager_lookup.h"
 #include "framework/my_pos_tuple.h"
@@ -36,6 +38,12 @@ class GridElement : public ManagedTappable<SudokuManager> {
   void setMyPos(const MyPosTuple& pos) { myPos = pos; }
 
   GameObject* myChild = nullptr;  // shows the digit
+  // The small candidates 1-9 in a 3x3, each shown while the cell holds it as a note. Made
+  // by `addNotes` the first time the cell holds one: most cells never do, and objects
+  // nobody sees would still cost every frame.
+  std::function<void(GridElement&)> addNotes;
+  std::array<GameObject*, 9> noteObjects{};
+  const std::array<GameObject*, 9>& madeNoteObjects();
   const MainGrid* mainGrid = nullptr;
 
  private:

@@ -1,7 +1,7 @@
 // The Sudoku board.
 #include "sudoku/main_grid.h"
 
-#include "platform/visuals.h"
+#include "framework/manager_lookup.h"
 #include "sudoku/engine_codec_log.h"
 #include "sudoku/grid_element.h"
 #include "sudoku/sudoku_marks.h"
@@ -52,23 +52,48 @@ void MainGrid::showFocus(std::optional<MyPosTuple> cell) {
   showDigitStyles();
 }
 
-void MainGrid::showDigitStyles() const {
+void MainGrid::showDigitStyles() {
+  const std::vector<CellParts>& parts = cellParts();
+  if (parts.empty()) return;
   const CellMarks clashes = clashingCells(board_.gridValues);
   const FocusMarks focus = focusMarks(board_.gridValues, focus_);
   for (std::size_t r = 0; r < kGridSize; ++r) {
-    const SubGrid* row = rowAt(static_cast<std::int32_t>(r));
-    if (row == nullptr) continue;
     for (std::size_t c = 0; c < kGridSize; ++c) {
-      const GridElement* cell = row->cellAt(static_cast<std::int32_t>(c));
-      if (cell == nullptr || cell->myChild == nullptr) continue;
-      if (auto* digit = cell->myChild->getComponent<PictureSlot>()) {
-        digit->setInk(inkOf(digitStyleAt(board_, clashes, r, c)));
+      const CellParts& cell = parts[r * kGridSize + c];
+      if (cell.digit != nullptr) cell.digit->setInk(inkOf(digitStyleAt(board_, clashes, r, c)));
+      if (cell.fill != nullptr) {
+        cell.fill->setTint(tintOf(focus[r][c]));
+        cell.fill->setOutline(outlineOf(focus[r][c]));
       }
-      if (auto* fill = cell->gameObject().getComponent<MaterialSlot>()) {
-        fill->setTint(tintOf(focus[r][c]));
-      }
+      showNotes(r, c, cell);
     }
   }
+}
+
+void MainGrid::showNotes(std::size_t row, std::size_t column, const CellParts& parts) {
+  const CellNotes notes = board_.notes[row][column];
+  if (notes == notesShown_[row][column] || parts.cell == nullptr) return;
+  const std::array<GameObject*, 9>& objects = parts.cell->madeNoteObjects();
+  for (std::int32_t digit = 1; digit <= 9; ++digit) {
+    GameObject* note = objects[static_cast<std::size_t>(digit - 1)];
+    if (note != nullptr) note->setActive((notes & noteBit(digit)) != 0);
+  }
+  notesShown_[row][column] = notes;
+}
+
+const std::vector<MainGrid::CellParts>& MainGrid::cellParts() {
+  if (!parts_.empty() || rowObjArr.size() < kGridSize) return parts_;
+  parts_.resize(kGridSize * kGridSize);
+  for (std::size_t r = 0; r < kGridSize; ++r) {
+    const SubGrid* row = rowAt(static_cast<std::int32_t>(r));
+    for (std::size_t c = 0; c < kGridSize && row != nullptr; ++c) {
+      GridElement* cell = row->cellAt(static_cast<std::int32_t>(c));
+      if (cell == nullptr) continue;
+      parts_[r * kGridSize + c] = {cell, componentOf<PictureSlot>(cell->myChild),
+                                   cell->gameObject().getComponent<MaterialSlot>()};
+    }
+  }
+  return parts_;
 }
 
 void MainGrid::setUpCell(const MyPosTuple& tuple) const {

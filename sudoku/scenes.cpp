@@ -75,6 +75,10 @@ void registerLooks(ScopedLooks& book) {
     book.addPicture(looks::digitPicture(digit), {std::to_string(digit), kInk, std::nullopt, 0.62f});
   }
   book.addPicture(looks::kClearPicture, {"\u232b", kAccent, std::nullopt, 0.7f});
+  for (int digit = 1; digit <= 9; ++digit) {
+    book.addPicture(looks::notePicture(digit),
+                    {std::to_string(digit), kMutedInk, std::nullopt, 1.0f});
+  }
 }
 
 // ---- Play scene ----
@@ -114,6 +118,19 @@ GameObject& addCell(Scene& scene, const MainGrid& grid, GameObject& row, std::si
   auto& element = cell.addComponent<GridElement>();
   element.myChild = &addPicture(scene, name + "_Digit", cell, {0.0f, 0.0f, kCell, kCell, -0.02f});
   element.mainGrid = &grid;
+  // The notes in a 3x3, 1 top left to 9 bottom right, hidden until noted.
+  element.addNotes = [&scene, name](GridElement& noted) {
+    constexpr float kNoteStep = kCell / 3.0f;
+    for (int digit = 1; digit <= 9; ++digit) {
+      const float x = kNoteStep * static_cast<float>((digit - 1) % 3 - 1);
+      const float y = -kNoteStep * static_cast<float>((digit - 1) / 3 - 1);
+      GameObject& note =
+          addPicture(scene, name + "_Note_" + std::to_string(digit), noted.gameObject(),
+                     {x, y, kNoteStep, kNoteStep, -0.02f}, looks::notePicture(digit));
+      note.setActive(false);
+      noted.noteObjects[static_cast<std::size_t>(digit - 1)] = &note;
+    }
+  };
   return cell;
 }
 
@@ -233,6 +250,8 @@ SideColumn sideColumn() {
       functionButton("Button_Next", "Next", ButtonType::next),
       functionButton("Button_Reset", "Reset", ButtonType::reset),
       functionButton("Button_Home", "Home", ButtonType::home),
+      {"Button_Notes", SudokuNotesButton::kCaptionOff, false,
+       behaviour<SudokuNotesButton>(accent().quiet, accent().filled)},
   };
   column.buttonColumns = 3;
   column.successCaption = "Solved! Well done.";
@@ -284,31 +303,30 @@ void buildPlay(Scene& scene) {
   controller.messageView = column.messageView;
   controller.selectionMark = &addSelectionMark(scene);
   controller.optionPlane = &addPicker(scene, accent());
-  manager.addComponent<KeyShortcuts>().undoRedoKeys(*column.buttons[1], *column.buttons[2]);
+  GameObject& notes = *column.buttons.back();
+  notes.getComponent<SudokuNotesButton>()->pickerTitle = scene.find("Picker_Title");
+  auto& keys = manager.addComponent<KeyShortcuts>();
+  keys.undoRedoKeys(*column.buttons[1], *column.buttons[2]);
   addCursorKeys(addPlayKeys(scene, accent().focusRing), controller);
 }
 
 // ---- Landing and how-to-play scenes ----
 
-// A small box of the board above the title, in the play screen's looks.
-void addEmblem(Scene& scene, float centreY) {
-  constexpr std::array<int, 9> kDigits{5, -1, 3, -1, 7, -1, 1, -1, 9};
-  constexpr float kTile = 0.5f;
-  constexpr float kStep = 0.56f;
-  addPanel(scene, "Emblem", {0.0f, centreY, 3 * kStep + 0.1f, 3 * kStep + 0.1f, 0.1f},
-           looks::kBoardFrameMaterial, nullptr, 0.12f);
-  for (std::size_t i = 0; i < kDigits.size(); ++i) {
-    const float x = kStep * static_cast<float>(static_cast<int>(i % 3) - 1);
-    const float y = centreY - kStep * static_cast<float>(static_cast<int>(i / 3) - 1);
-    const bool given = kDigits[i] > 0;
-    GameObject& tile =
-        addPanel(scene, "Emblem_" + std::to_string(i), {x, y, kTile, kTile},
-                 given ? looks::kPrefilledCellMaterial : looks::kOpenCellMaterial, nullptr, 0.06f);
-    if (given) {
-      addPicture(scene, "Emblem_" + std::to_string(i) + "_Digit", tile,
-                 {0.0f, 0.0f, kTile, kTile, -0.01f}, looks::digitPicture(kDigits[i]));
-    }
+// A corner of a puzzle in the play screen's looks: five givens among open cells. The
+// landing's emblem and the collection's entry.
+void drawBoardPicture(Scene& scene, GameObject& frame) {
+  static constexpr std::array<int, 9> kDigits{5, -1, 3, -1, 7, -1, 1, -1, 9};
+  const std::vector<GameObject*> cells =
+      addPictureCells(scene, frame, {}, looks::kBoardFrameMaterial, [](std::size_t i) {
+        return kDigits[i] > 0 ? looks::kPrefilledCellMaterial : looks::kOpenCellMaterial;
+      });
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (kDigits[i] > 0) cells[i]->addComponent<PictureSlot>(looks::digitPicture(kDigits[i]));
   }
+}
+
+void addEmblem(Scene& scene, float centreY) {
+  addBoardPicture(scene, drawBoardPicture, "Emblem", {0.0f, centreY, 0.1f}, PictureGrid{}.size());
 }
 
 void buildLanding(Scene& scene) {
@@ -330,7 +348,7 @@ void buildLanding(Scene& scene) {
   buildLandingScreen(scene, screen);
 }
 
-constexpr std::array<const char*, 9> kRules{{
+constexpr std::array<const char*, 10> kRules{{
     "Fill every empty cell with a digit from 1 to 9.",
     "Each row, column and 3\u00d73 box holds every digit once.",
     "Tap an empty cell, then pick a digit, or \u232b to clear it.",
@@ -340,6 +358,7 @@ constexpr std::array<const char*, 9> kRules{{
     "Undo takes back an entry, Redo puts it back; hints stay.",
     "Keyboard: 1\u20139 pick a digit, Backspace clears, Esc closes.",
     "u or Ctrl+Z undoes, Ctrl+Y redoes.",
+    "Notes (n) pencils small candidates; an entered digit clears them.",
 }};
 
 void buildHowToPlay(Scene& scene) {
@@ -356,6 +375,10 @@ std::string looks::digitPicture(int digit) {
   return "sudoku_digit_" + std::to_string(digit);
 }
 
+std::string looks::notePicture(int digit) {
+  return "sudoku_note_" + std::to_string(digit);
+}
+
 GameModule gameModule() {
   GameModule module;
   module.id = kGameId;
@@ -366,6 +389,9 @@ GameModule gameModule() {
   module.landingScene = kLandingScene;
   module.scenes = {
       {kLandingScene, buildLanding}, {kHowToPlayScene, buildHowToPlay}, {kPlayScene, buildPlay}};
+  module.boardPicture = drawBoardPicture;
+  module.progress = {SudokuConstants::sudokuLevelInfoStoreKey, sudokuLevels,
+                     static_cast<std::int32_t>(SudokuData::kLevelCount), 1};
   module.registerLooks = registerLooks;
   module.checkInvariants = checkInvariants;
   return module;

@@ -23,6 +23,8 @@ inline constexpr const char* kBoxMaterial = "sudoku_box";
 inline constexpr const char* kClearPicture = "sudoku_clear";
 // "sudoku_digit_1" … "sudoku_digit_9".
 std::string digitPicture(int digit);
+// "sudoku_note_1" … "sudoku_note_9": the small candidates of a cell's notes.
+std::string notePicture(int digit);
 }  // namespace looks
 
 // Sudoku as the collection lists it.

@@ -62,6 +62,23 @@ std::string expectedDigit(std::int32_t value, const ResorceManager* resources) {
                                               resources->arrayOfNumberSprites.size()));
 }
 
+// Notes stand only in empty open cells, and the small digits shown are the cell's notes.
+void checkNotes(const SudokuBoard& board, const GridElement& cell, std::size_t r, std::size_t c,
+                std::vector<std::string>& broken) {
+  const CellNotes notes = board.notes[r][c];
+  if (notes != 0 && (board.kinds[r][c] != CellKind::open || board.gridValues[r][c] != -1)) {
+    broken.push_back(joined({"cell ", cellName(r, c), " holds notes and a digit or a lock"}));
+  }
+  for (std::int32_t digit = 1; digit <= 9; ++digit) {
+    const GameObject* note = cell.noteObjects[static_cast<std::size_t>(digit - 1)];
+    const bool noted = (notes & noteBit(digit)) != 0;
+    if ((note != nullptr && note->activeSelf()) != noted) {
+      broken.push_back(joined({"cell ", cellName(r, c), noted ? " hides" : " shows", " the note ",
+                               std::to_string(digit)}));
+    }
+  }
+}
+
 // The cells sit at their own positions and show the board's values; the ones that take no
 // taps (givens and hints) hold the answer's digit.
 void checkCells(const MainGrid& board, const Grid& answer, const ResorceManager* resources,
@@ -83,6 +100,7 @@ void checkCells(const MainGrid& board, const Grid& answer, const ResorceManager*
                                  std::to_string(cell->getMyPos().y()), ") while the board holds ",
                                  std::to_string(values[r][c])}));
       }
+      checkNotes(board.board(), *cell, r, c, broken);
       if (!cell->getIsClickable() && values[r][c] != answer[r][c]) {
         broken.push_back(
             joined({"locked cell ", cellName(r, c), " holds ", std::to_string(values[r][c]),

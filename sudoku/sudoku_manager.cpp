@@ -57,6 +57,8 @@ void SudokuManager::start() {
   levelSolution = progress.getAnswerForLevel(level);
   fillBoard();
   play_.emplace(context(), kGameId, sudokuCodec(), parts_->board.board());
+  // A board made by a note has no entry: notes are no moves, undone or redone.
+  play_->countStepsWhere([](const SudokuBoard& made) { return made.entered.has_value(); });
   if (play_->continueAt(level)) parts_->board.show(play_->current());
   showMoves();
 }
@@ -92,11 +94,30 @@ void SudokuManager::userSelectedNumber(std::int32_t value) {
     return;
   }
   const MyPosTuple cell = *tupleOpenedOptionPanel;
+  if (notesMode_) {
+    playNote(cell, value);
+    closeOptionPlane();
+    return;
+  }
   play_->play(withEntry(parts_->board.board(), cell, value));
   showMoves();
   parts_->board.show(play_->current(), cell);
   closeOptionPlane();
   dropWhenSolved();
+}
+
+bool SudokuManager::toggleNotes() {
+  if (parts_) notesMode_ = !notesMode_;
+  return notesMode_;
+}
+
+void SudokuManager::playNote(const MyPosTuple& cell, std::int32_t value) {
+  const SudokuBoard& shown = parts_->board.board();
+  SudokuBoard next =
+      value >= 1 ? withNoteToggled(shown, cell, value) : withNotesCleared(shown, cell);
+  if (next == shown) return;
+  play_->play(std::move(next));
+  parts_->board.show(play_->current(), cell);
 }
 
 void SudokuManager::closeOptionPlane() {

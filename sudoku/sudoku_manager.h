@@ -33,7 +33,13 @@ class SudokuManager : public Component {
   void start() override;
 
   void openOptionPanel(const MyPosTuple& tuple);
+  // A digit (or -1, clear) from the picker for the cell it is open on: an entry, or in
+  // notes mode a note (no move).
   void userSelectedNumber(std::int32_t value);
+  // Notes mode on or off; returns whether it is now on. The picker's digits then toggle
+  // the cell's notes and Clear empties them; an entry is no longer possible until it is off.
+  bool toggleNotes();
+  bool notesMode() const { return notesMode_; }
   void closeOptionPlane();
   void ButtonCLicked(ButtonType btnType);
   void verifySudoku();
@@ -82,6 +88,9 @@ class SudokuManager : public Component {
   void dropWhenSolved();
   void changeLevel(std::int32_t newLevel);
   void markCell(const MyPosTuple& tuple);
+  // A note on the cell: toggles the digit, or clears every note for -1. Nothing is
+  // recorded where the board would not change (a cell with a digit, a given).
+  void playNote(const MyPosTuple& cell, std::int32_t value);
 
   std::optional<Parts> parts_;
   std::optional<MyPosTuple> tupleOpenedOptionPanel;
@@ -89,6 +98,7 @@ class SudokuManager : public Component {
   std::string levelOriginalProblem;
   // The boards, the move count and the saved game; made at start, with the context.
   std::optional<PlayHistory<SudokuBoard>> play_;
+  bool notesMode_ = false;
 };
 
 }  // namespace tapgrid::sudoku

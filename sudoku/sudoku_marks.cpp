@@ -97,14 +97,12 @@ FocusMarks focusMarks(const Grid& grid, const std::optional<MyPosTuple>& chosen)
 }
 
 std::optional<Rgb> tintOf(FocusMark mark) {
-  switch (mark) {
-    case FocusMark::line:
-      return kLineTint;
-    case FocusMark::sameDigit:
-      return kSameDigitTint;
-    case FocusMark::none:
-      return std::nullopt;
-  }
+  if (mark == FocusMark::none) return std::nullopt;
+  return kLineTint;
+}
+
+std::optional<Rgb> outlineOf(FocusMark mark) {
+  if (mark == FocusMark::sameDigit) return kSameDigitRing;
   return std::nullopt;
 }
 

@@ -31,9 +31,12 @@ std::optional<Rgb> inkOf(DigitStyle style);
 enum class FocusMark { none, line, sameDigit };
 using FocusMarks = std::array<std::array<FocusMark, kGridSize>, kGridSize>;
 FocusMarks focusMarks(const Grid& grid, const std::optional<MyPosTuple>& chosen);
-// Blended over the cell's fill: the lines lightly, the same digit in the accent's full tint.
-inline constexpr Rgb kLineTint{0xa6, 0xbf, 0xe6};
-inline constexpr Rgb kSameDigitTint{0x2b, 0x5f, 0xb3};
+// Blended lightly over the cell's fill, so every ink keeps 4.5:1 on the given fill too;
+// the cells holding the chosen digit also get a ring in the accent, 3:1 on either fill
+// lit or not.
+inline constexpr Rgb kLineTint{0xb8, 0xcc, 0xee};
+inline constexpr Rgb kSameDigitRing{0x2b, 0x5f, 0xb3};
 std::optional<Rgb> tintOf(FocusMark mark);
+std::optional<Rgb> outlineOf(FocusMark mark);
 
 }  // namespace tapgrid::sudoku

@@ -26,9 +26,33 @@ SudokuBoard boardOfProblem(const Grid& problem) {
   return board;
 }
 
+namespace {
+
+constexpr std::size_t kBox = 3;
+
+bool isDigit(std::int32_t value) {
+  return value >= 1 && value <= 9;
+}
+
+// The digit is no longer a candidate anywhere in the cell's row, column and box.
+void dropNoteAround(Notes& notes, const MyPosTuple& cell, std::int32_t digit) {
+  const auto row = static_cast<std::size_t>(cell.x());
+  const auto column = static_cast<std::size_t>(cell.y());
+  const auto keep = static_cast<CellNotes>(~noteBit(digit));
+  for (std::size_t k = 0; k < kGridSize; ++k) {
+    notes[row][k] &= keep;
+    notes[k][column] &= keep;
+    notes[row / kBox * kBox + k / kBox][column / kBox * kBox + k % kBox] &= keep;
+  }
+}
+
+}  // namespace
+
 SudokuBoard withEntry(SudokuBoard board, const MyPosTuple& cell, std::int32_t value) {
   if (!onBoard(cell)) return board;
   board.gridValues[cell.x()][cell.y()] = value;
+  board.notes[cell.x()][cell.y()] = 0;
+  if (isDigit(value)) dropNoteAround(board.notes, cell, value);
   board.entered = cell;
   return board;
 }
@@ -39,11 +63,30 @@ SudokuBoard withHint(SudokuBoard board, const Hint& hint) {
   // As a fill would make it: only an empty value stays open.
   board.kinds[hint.cell.x()][hint.cell.y()] =
       hint.value == kEmptyGridValue ? CellKind::open : CellKind::hinted;
+  board.notes[hint.cell.x()][hint.cell.y()] = 0;
   return board;
 }
 
 bool takesEntries(const SudokuBoard& board, const MyPosTuple& cell) {
   return onBoard(cell) && board.kinds[cell.x()][cell.y()] == CellKind::open;
+}
+
+bool takesNotes(const SudokuBoard& board, const MyPosTuple& cell) {
+  return takesEntries(board, cell) && board.gridValues[cell.x()][cell.y()] == kEmptyGridValue;
+}
+
+SudokuBoard withNoteToggled(SudokuBoard board, const MyPosTuple& cell, std::int32_t digit) {
+  if (!isDigit(digit) || !takesNotes(board, cell)) return board;
+  board.notes[cell.x()][cell.y()] ^= noteBit(digit);
+  board.entered.reset();
+  return board;
+}
+
+SudokuBoard withNotesCleared(SudokuBoard board, const MyPosTuple& cell) {
+  if (!onBoard(cell) || board.notes[cell.x()][cell.y()] == 0) return board;
+  board.notes[cell.x()][cell.y()] = 0;
+  board.entered.reset();
+  return board;
 }
 
 std::optional<Hint> nextHint(const Grid& board, const std::string& answer, const CodecLog& log) {

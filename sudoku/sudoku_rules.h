@@ -23,13 +23,23 @@ struct Hint {
 bool onBoard(const MyPosTuple& cell);
 // A fill: the problem's values, every cell but the empty (-1) ones a given.
 SudokuBoard boardOfProblem(const Grid& problem);
-// The player's entry (-1 clears): the cell takes the value and stays as it was, open. A
-// position off the board changes nothing.
+// The player's entry (-1 clears): the cell takes the value and stays as it was, open, its
+// notes gone; a digit also leaves the notes of its row, column and box. A position off
+// the board changes nothing.
 SudokuBoard withEntry(SudokuBoard board, const MyPosTuple& cell, std::int32_t value);
-// A hint: the cell takes the answer's value and takes no more taps. It is not an entry,
-// so the board's entered cell stays.
+// A hint: the cell takes the answer's value and its notes go; it takes no more taps. It is
+// not an entry, so the board's entered cell stays.
 SudokuBoard withHint(SudokuBoard board, const Hint& hint);
 bool takesEntries(const SudokuBoard& board, const MyPosTuple& cell);
+
+// Notes go only on an empty open cell.
+bool takesNotes(const SudokuBoard& board, const MyPosTuple& cell);
+// A note: the digit (1-9) is put in the cell's notes, or taken out when it is there. No
+// entry, so the board has no entered cell. Anywhere notes do not go, the board stays as it
+// is.
+SudokuBoard withNoteToggled(SudokuBoard board, const MyPosTuple& cell, std::int32_t digit);
+// Every note of the cell gone, the same way; a cell without notes stays as it is.
+SudokuBoard withNotesCleared(SudokuBoard board, const MyPosTuple& cell);
 
 // The first empty cell in reading order, with the answer's value there. A wrong entry is
 // not empty, so hints never correct it; a board without empty cells gets no hint.

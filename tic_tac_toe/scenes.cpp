@@ -149,29 +149,27 @@ void buildMatch(Scene& scene) {
 
 // ---- Menu scene ----
 
-// A small board with a finished line above the title.
-void addEmblem(Scene& scene, float centreY) {
-  constexpr std::array<const char*, 9> kMarks{"X", "O", "", "", "X", "O", "", "", "X"};
-  constexpr float kTile = 0.44f;
-  constexpr float kStep = 0.48f;
-  addPanel(scene, "Emblem", {0.0f, centreY, 3 * kStep + 0.08f, 3 * kStep + 0.08f, 0.1f},
-           looks::kBoardFrameMaterial, nullptr, 0.1f);
-  for (std::size_t i = 0; i < kMarks.size(); ++i) {
-    const float x = kStep * static_cast<float>(static_cast<int>(i % 3) - 1);
-    const float y = centreY - kStep * static_cast<float>(static_cast<int>(i / 3) - 1);
-    const std::string name = "Emblem_" + std::to_string(i);
-    GameObject& tile =
-        addPanel(scene, name, {x, y, kTile, kTile}, looks::kCellMaterial, nullptr, 0.06f);
+// A small board with a finished line: the landing's emblem and the collection's entry.
+constexpr PictureGrid kPictureGrid{3, 0.48f, 0.44f, 0.08f, 0.1f, 0.06f};
+
+void drawBoardPicture(Scene& scene, GameObject& frame) {
+  static constexpr std::array<const char*, 9> kMarks{"X", "O", "", "", "X", "O", "", "", "X"};
+  const std::vector<GameObject*> cells =
+      addPictureCells(scene, frame, kPictureGrid, looks::kBoardFrameMaterial,
+                      [](std::size_t) { return looks::kCellMaterial; });
+  for (std::size_t i = 0; i < cells.size(); ++i) {
     const std::string mark = kMarks[i];
     if (mark.empty()) continue;
     const bool line = i % 4 == 0;  // the main diagonal
-    addLabel(scene, name + "_Symbol",
-             colorTagged(mark, line          ? "red"
-                               : mark == "X" ? "black"
-                                             : "blue"),
-             {0.0f, 0.0f, 1.0f, 1.0f, -0.01f}, textStyle(0.75f, kInk, TextAlign::Centre, true),
-             &tile);
+    cells[i]->addComponent<TextLabel>(colorTagged(mark, line          ? "red"
+                                                        : mark == "X" ? "black"
+                                                                      : "blue"),
+                                      textStyle(0.75f, kInk, TextAlign::Centre, true));
   }
+}
+
+void addEmblem(Scene& scene, float centreY) {
+  addBoardPicture(scene, drawBoardPicture, "Emblem", {0.0f, centreY, 0.1f}, kPictureGrid.size());
 }
 
 GameObject& addMenuPanel(Scene& scene, const std::string& name, const std::string& heading) {
@@ -259,6 +257,8 @@ GameModule gameModule() {
   module.accent = kAccent;
   module.landingScene = kMenuScene;
   module.scenes = {{kMenuScene, buildMenu}, {kMatchScene, buildMatch}};
+  module.boardPicture = drawBoardPicture;
+  module.progress = {TTT_Constants::tttGameCurrentLevel, tttLevels, TTT_Progress::kTotalLevels, 1};
   module.registerLooks = registerLooks;
   module.checkInvariants = checkInvariants;
   return module;

@@ -128,16 +128,16 @@ class CollectionProgressTest : public testing::EngineFixture {
   void SetUp() override { ASSERT_EQ(registerAllScenes(engine), std::vector<std::string>{}); }
 };
 
-// Solved levels kept beside the games in progress show on the game's entry; none, no label.
+// Solved levels kept beside the games in progress show on the game's entry, out of the
+// levels the game has; a list that does not read counts none.
 TEST_F(CollectionProgressTest, EachEntryCountsItsGamesSolvedLevels) {
   savedGames.setText("sudoku.solved", "1 4 9");
   savedGames.setText("n-queens.solved", "junk");
   ASSERT_TRUE(engine.start(kCollectionScene));
-  const GameObject* sudoku = engine.scene()->find("Button_Sudoku_Progress");
-  ASSERT_NE(sudoku, nullptr);
-  EXPECT_EQ(sudoku->getComponent<TextLabel>()->text(), "3 solved");
-  EXPECT_EQ(engine.scene()->find("Button_NQueens_Progress"), nullptr);
-  EXPECT_EQ(engine.scene()->find("Button_MagicSquare_Progress"), nullptr);
+  EXPECT_EQ(object("Entry_Sudoku_Progress").getComponent<TextLabel>()->text(), "3 of 10 solved");
+  EXPECT_EQ(object("Entry_NQueens_Progress").getComponent<TextLabel>()->text(), "0 of 17 solved");
+  EXPECT_EQ(object("Entry_MagicSquare_Progress").getComponent<TextLabel>()->text(),
+            "0 of 5 solved");
   EXPECT_EQ(object("Button_Sudoku").getComponent<TextLabel>()->text(), "Sudoku");
 }
 

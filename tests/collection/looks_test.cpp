@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -89,12 +90,15 @@ class ContrastAudit {
         const float x = text->x + metrics.width(text->text, text->pixelSize, text->bold) * 0.5f;
         const float y = text->top + text->pixelSize * 0.5f;
         judge(text->color, backdropAt(paint, i, x, y), text->pixelSize, where + ": " + text->text);
+        judged_.insert(text->text);
       } else if (const auto* glyph = std::get_if<PaintGlyph>(&command)) {
         judge(glyph->color, backdropAt(paint, i, glyph->centreX, glyph->centreY), glyph->pixelSize,
               where + ": glyph " + glyph->glyph);
       }
     }
   }
+
+  bool judged(const std::string& text) const { return judged_.count(text) != 0; }
 
   std::string failures() const {
     std::string lines;
@@ -114,6 +118,7 @@ class ContrastAudit {
   }
 
   std::map<std::tuple<std::string, std::string, double>, std::string> failures_;
+  std::set<std::string> judged_;
 };
 
 // Each scene as it opens, and as each of its tappables leaves it a second after a tap:
@@ -137,6 +142,23 @@ TEST_F(SceneLooksTest, EveryTextStandsOutFromWhatItIsDrawnOn) {
     }
   }
   EXPECT_EQ(audit.failures(), "");
+}
+
+// The collection's cards with levels solved: every title and progress text is among the
+// texts judged, at phone size.
+TEST_F(SceneLooksTest, TheCollectionsCardTextsStandOutWithProgressToo) {
+  savedGames.setText("sudoku.solved", "1 2 3");
+  savedGames.setText("tic-tac-toe.solved", "1 2 3 4 5");
+  ASSERT_TRUE(engine.start(kCollectionScene));
+  ContrastAudit audit;
+  audit.check(engine, "Collection with progress");
+  EXPECT_EQ(audit.failures(), "");
+  EXPECT_TRUE(audit.judged("3 of 10 solved"));
+  EXPECT_TRUE(audit.judged("5 of 5 solved"));
+  for (const GameModule& game : collectionGames()) {
+    if (!game.listed) continue;
+    EXPECT_TRUE(audit.judged(game.title)) << game.title;
+  }
 }
 
 // A mark tells a state apart from its neighbours: the selected cell from the cells around

@@ -255,6 +255,44 @@ TEST_F(SavedGamesTest, PlayHistoryCountsMovesAndSavesAfterEachUnderTheGamesRule)
   EXPECT_EQ(counting.moves(), 1);
 }
 
+// A step that is no move (a pencil note) is recorded, undone and redone like a move; none of
+// the three counts, in the first run or in the run that continues the saved game.
+TEST_F(SavedGamesTest, StepsThatAreNoMovesAreKeptButNeverCounted) {
+  const auto even = [](const int& board) { return board % 2 == 0; };  // odd boards are notes
+  PlayHistory<int> play(engine.context(), "game", intCodec(), 0);
+  play.countStepsWhere(even);
+  play.continueAt(8);
+  play.play(2);
+  play.play(3);
+  EXPECT_EQ(play.moves(), 1);
+  EXPECT_EQ(savedGames.getText("game", ""),
+            "tapgrid-game 2\nlevel 8\nmoves 1\nat 2\nboard 0\nedit 0 1 2\nedit 0 1 3")
+      << "the note is saved";
+  EXPECT_TRUE(play.undo());
+  EXPECT_TRUE(play.redo());
+  EXPECT_EQ(play.moves(), 1);
+  EXPECT_TRUE(play.undo());
+  EXPECT_TRUE(play.undo());
+  EXPECT_EQ(play.current(), 0);
+  EXPECT_EQ(play.moves(), 2) << "stepping back over the move counts";
+
+  PlayHistory<int> again(engine.context(), "game", intCodec(), 0);
+  again.countStepsWhere(even);
+  ASSERT_TRUE(again.continueAt(8));
+  EXPECT_TRUE(again.redo());
+  EXPECT_TRUE(again.redo());
+  EXPECT_EQ(again.current(), 3);
+  EXPECT_EQ(again.moves(), 3) << "only the redo of the move counts";
+  again.play(5);
+  again.play(6);
+  EXPECT_EQ(again.moves(), 4);
+
+  PlayHistory<int> everyStep(engine.context(), "game", intCodec(), 0);
+  everyStep.continueAt(8);
+  everyStep.play(1);
+  EXPECT_EQ(everyStep.moves(), 5) << "unset, every step counts";
+}
+
 TEST_F(SavedGamesTest, RestartKeepingMovesDealsAfreshAndTheCountRunsOn) {
   PlayHistory<int> play(engine.context(), "game", intCodec(), 0);
   play.continueAt(2);

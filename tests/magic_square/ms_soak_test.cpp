@@ -1,6 +1,7 @@
 // Taps in any order at any speed: after every event the play scene still keeps its rules
 // (no repeated or out-of-range number, hints the solution's and within the limit, the moves
-// label showing the count), undo and redo included.
+// label showing the count, every running sum its line's, the typed number previewed only in
+// the cell it is typed for), undo and redo included.
 #include "magic_square/ms_invariants.h"
 
 #include <gtest/gtest.h>

@@ -17,6 +17,7 @@ class SudokuInvariantsTest : public testing::SudokuTest {
   using SudokuTest::enter;
   using SudokuTest::manager;
   using SudokuTest::object;
+  using SudokuTest::tapAndWait;
   std::vector<std::string> check() const { return checkInvariants(*engine.scene()); }
   MainGrid& grid() const { return *object("Board").getComponent<MainGrid>(); }
 };
@@ -35,7 +36,14 @@ TEST_F(SudokuInvariantsTest, HoldThroughEntriesClearsHintsUndoRedoAndResets) {
   }
   tapAndWait("Button_Reset");
   EXPECT_TRUE(check().empty());
+  tapAndWait("Button_Notes");
+  enter(0, 0, "4");
   enter(0, 0, "7");
+  EXPECT_TRUE(check().empty());
+  tapAndWait("Button_Notes");
+  enter(0, 0, "7");
+  EXPECT_TRUE(check().empty());
+  tapAndWait("Button_Undo");
   EXPECT_TRUE(check().empty());
 }
 
@@ -97,7 +105,21 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](auto& t) {
                                   t.grid().updateSpecificGridElement({0, 0}, 5);
                                 },
-                                "the move count 0 is below 1 (digits entered)"}),
+                                "the move count 0 is below 1 (digits entered)"},
+                      Tampering{"NoteShownThatTheBoardLacks",
+                                [](auto& t) {
+                                  t.tapAndWait("Button_Notes");
+                                  t.enter(0, 0, "5");
+                                  t.object("Cell_0_0_Note_4").setActive(true);
+                                },
+                                "cell [0, 0] shows the note 4"},
+                      Tampering{"NotesOnAGiven",
+                                [](auto& t) {
+                                  SudokuBoard board = t.grid().board();
+                                  board.notes[0][3] = noteBit(2);
+                                  t.grid().show(board);
+                                },
+                                "cell [0, 3] holds notes and a digit or a lock"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
