@@ -33,8 +33,6 @@ tapgrid_browser_test_packages=(iproute2)
 tapgrid_node_major=18
 
 say() {
-  # A step finished beside another clears the other's progress line first.
-  if [ -t 2 ]; then printf '\r\033[K' >&2; fi
   printf 'tapgrid: %s\n' "$*" >&2
 }
 
