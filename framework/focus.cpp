@@ -262,6 +262,17 @@ bool BoardCursor::onKey(const std::string& key) {
   return true;
 }
 
+bool BoardCursor::onFocusRequest(GameObject& target) {
+  if (!ring_ || paused()) return false;
+  refreshCells();
+  for (std::size_t i = 0; i < cells_.size(); ++i) {
+    if (cells_[i].object != &target) continue;
+    focus(i);
+    return true;
+  }
+  return false;
+}
+
 // ---- MenuFocus ----
 
 void MenuFocus::start() {
@@ -343,6 +354,18 @@ bool MenuFocus::onKey(const std::string& key) {
     case FocusMove::rowEnd:
       focused_.reset();
       return step(-1);
+  }
+  return false;
+}
+
+bool MenuFocus::onFocusRequest(GameObject& target) {
+  if (!ring_ || anyShown(overlays_)) return false;
+  refreshButtons();
+  for (std::size_t i = 0; i < buttons_.size(); ++i) {
+    if (buttons_[i] != &target || !target.activeInHierarchy()) continue;
+    focused_ = i;
+    ring_->show(target);
+    return true;
   }
   return false;
 }

@@ -66,6 +66,7 @@ class BoardCursor : public Component {
 
   void start() override;
   bool onKey(const std::string& key) override;
+  bool onFocusRequest(GameObject& target) override;
 
  private:
   struct Cell {
@@ -104,6 +105,7 @@ class MenuFocus : public Component {
 
   void start() override;
   bool onKey(const std::string& key) override;
+  bool onFocusRequest(GameObject& target) override;
 
  private:
   bool step(int direction);

@@ -103,6 +103,8 @@ std::vector<std::string> registerModule(Engine& engine, const GameModule& module
   for (const SceneEntry& scene : module.scenes) {
     if (!engine.registerScene(scene.name, scene.build)) {
       problems.push_back("the scene \"" + scene.name + "\" is registered twice");
+    } else {
+      engine.setAccessibleDescriber(scene.name, module.speech);
     }
   }
   return problems;

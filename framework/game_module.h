@@ -9,6 +9,7 @@
 
 #include "framework/level_progress.h"
 #include "framework/scene_kit.h"
+#include "platform/accessible_scene.h"
 #include "platform/color_text.h"
 #include "platform/looks.h"
 #include "platform/scene.h"
@@ -96,6 +97,8 @@ struct GameModule {
   // Checks a live scene of the game (any other scene passes): one line per broken rule,
   // none when all hold. Soak tests call it after every event.
   std::vector<std::string> (*checkInvariants)(const Scene&) = nullptr;
+  // What its cells and controls say to a screen reader (one file in each game's folder).
+  AccessibleDescriber speech;
 };
 
 // "magic-square" → "magic_square": the prefix of the game's look names.

@@ -22,6 +22,7 @@
 #include "magic_square/ms_manager.h"
 #include "magic_square/ms_panels.h"
 #include "magic_square/ms_progress.h"
+#include "magic_square/ms_speech.h"
 #include "platform/key_names.h"
 #include "platform/visuals.h"
 
@@ -378,6 +379,7 @@ GameModule gameModule() {
                      MS_Progress::getTotalLevels(), 1};
   module.registerLooks = registerLooks;
   module.checkInvariants = checkInvariants;
+  module.speech = speech();
   return module;
 }
 

@@ -22,6 +22,7 @@
 #include "n_queens/n_queen_progress.h"
 #include "n_queens/n_queen_resource_manager.h"
 #include "n_queens/n_queen_solution_grid.h"
+#include "n_queens/n_queen_speech.h"
 #include "platform/key_names.h"
 #include "platform/visuals.h"
 
@@ -290,6 +291,7 @@ GameModule gameModule() {
                      1};
   module.registerLooks = registerLooks;
   module.checkInvariants = checkInvariants;
+  module.speech = speech();
   return module;
 }
 

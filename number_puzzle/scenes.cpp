@@ -20,6 +20,7 @@
 #include "number_puzzle/np_manager.h"
 #include "number_puzzle/np_progress.h"
 #include "number_puzzle/np_slide_keys.h"
+#include "number_puzzle/np_speech.h"
 #include "platform/game_context.h"
 #include "platform/visuals.h"
 
@@ -213,6 +214,7 @@ GameModule gameModule() {
   module.progress = {NP_Constants::npGameCurrentLevel, npLevels, NP_Progress::getTotalLevels(), 0};
   module.registerLooks = registerLooks;
   module.checkInvariants = checkInvariants;
+  module.speech = speech();
   return module;
 }
 

@@ -36,6 +36,9 @@ class Component {
   // Called once a run, on every active component, at the first key pressed: what only a
   // keyboard player needs (shortcut hints) may show from then on.
   virtual void onKeyboardUsed() {}
+  // Called when the player's focus moves onto `target` from outside the scene (a screen
+  // reader); true when this component now focuses it.
+  virtual bool onFocusRequest(GameObject& /*target*/) { return false; }
 
  protected:
   explicit Component(VisualKind kind) : visualKind_(kind) {}

@@ -151,6 +151,24 @@ bool Engine::keyPress(const std::string& key) {
   return used;
 }
 
+bool Engine::focusObject(GameObject& object) {
+  if (!scene_ || object.destroyed() || !object.activeInHierarchy()) return false;
+  bool moved = false;
+  {
+    const EventScope scope(eventDepth_);
+    const auto& objects = scene_->objects();
+    for (std::size_t i = 0; i < objects.size() && !moved; ++i) {
+      GameObject& holder = *objects[i];
+      if (!holder.activeInHierarchy()) continue;
+      for (std::size_t c = 0; c < holder.components().size() && !moved; ++c) {
+        moved = holder.components()[c]->onFocusRequest(object);
+      }
+    }
+  }
+  settle();
+  return moved;
+}
+
 std::optional<double> Engine::nextDeadline() const {
   const auto due = routines_.nextDue();
   if (!due) return std::nullopt;

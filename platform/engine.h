@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/accessible_scene.h"
 #include "platform/draw_list.h"
 #include "platform/game_context.h"
 #include "platform/looks.h"
@@ -51,6 +52,9 @@ class Engine {
   void tapObject(GameObject& object);
   // Offers a named key to the active objects' components in creation order, until one uses it.
   bool keyPress(const std::string& key);
+  // Asks the keyboard focus (a menu's focus, a board's cursor) to move onto the object, as
+  // when a screen reader moves there; true when one did.
+  bool focusObject(GameObject& object);
   // A key has been pressed during this run.
   bool keyboardUsed() const { return keyboardUsed_; }
   // Advances game time, resuming each due routine at its own due time. Ignored (with a
@@ -65,6 +69,15 @@ class Engine {
   const RoutineScheduler& routines() const { return routines_; }
   // Rises with every scene built, reloads of the same name included.
   std::uint64_t sceneLoads() const { return sceneLoads_; }
+
+  // What a game says about the objects of its scenes, for screen readers.
+  void setAccessibleDescriber(const std::string& sceneName, AccessibleDescriber describer) {
+    describers_[sceneName] = describer;
+  }
+  const AccessibleDescriber* accessibleDescriber(const std::string& sceneName) const {
+    const auto found = describers_.find(sceneName);
+    return found == describers_.end() ? nullptr : &found->second;
+  }
 
   // Rises whenever anything visible may have changed.
   std::uint64_t revision() const { return revision_; }
@@ -125,6 +138,7 @@ class Engine {
   bool keyboardUsed_ = false;
   std::function<bool()> quitRedirect_;
   std::set<std::string> shownScenes_;
+  std::map<std::string, AccessibleDescriber> describers_;
 };
 
 }  // namespace tapgrid

@@ -25,6 +25,7 @@
 #include "sudoku/sudoku_invariants.h"
 #include "sudoku/sudoku_manager.h"
 #include "sudoku/sudoku_progress.h"
+#include "sudoku/sudoku_speech.h"
 
 namespace tapgrid::sudoku {
 
@@ -394,6 +395,7 @@ GameModule gameModule() {
                      static_cast<std::int32_t>(SudokuData::kLevelCount), 1};
   module.registerLooks = registerLooks;
   module.checkInvariants = checkInvariants;
+  module.speech = speech();
   return module;
 }
 

@@ -24,6 +24,7 @@
 #include "tic_tac_toe/ttt_progress.h"
 #include "tic_tac_toe/ttt_resource_manager.h"
 #include "tic_tac_toe/ttt_select_level_manager.h"
+#include "tic_tac_toe/ttt_speech.h"
 #include "tic_tac_toe/ttt_title.h"
 
 namespace tapgrid::tic_tac_toe {
@@ -261,6 +262,7 @@ GameModule gameModule() {
   module.progress = {TTT_Constants::tttGameCurrentLevel, tttLevels, TTT_Progress::kTotalLevels, 1};
   module.registerLooks = registerLooks;
   module.checkInvariants = checkInvariants;
+  module.speech = speech();
   return module;
 }
 

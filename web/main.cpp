@@ -88,6 +88,23 @@ EMSCRIPTEN_KEEPALIVE const char* tapgrid_reopened_scene() {
   return name.c_str();
 }
 
+// The accessible scene's change since the last call, as JSON ("" when none); valid until
+// the next call.
+EMSCRIPTEN_KEEPALIVE const char* tapgrid_mirror() {
+  static std::string delta;
+  delta = app() ? app()->mirrorDelta() : std::string();
+  return delta.c_str();
+}
+
+// A screen reader's activation of the named object, and DOM focus moved onto it.
+EMSCRIPTEN_KEEPALIVE int tapgrid_mirror_activate(const char* name) {
+  return app() && name != nullptr && app()->activate(name) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int tapgrid_mirror_focus(const char* name) {
+  return app() && name != nullptr && app()->focus(name) ? 1 : 0;
+}
+
 EMSCRIPTEN_KEEPALIVE int tapgrid_frames_drawn() {
   return app() ? app()->framesDrawn() : 0;
 }

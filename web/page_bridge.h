@@ -27,7 +27,8 @@ int js_storage_copy(const char* from, const char* to);
 void js_storage_watch();
 
 void js_open_url(const char* url);
-// 1 while the system asks for reduced motion (prefers-reduced-motion), else 0.
+// 1 while the system asks for reduced motion (prefers-reduced-motion), else 0; cheap
+// enough to ask every frame.
 int js_reduced_motion();
 void js_console_log(const char* line);
 void js_console_warn(const char* line);

@@ -178,10 +178,13 @@ mergeInto(LibraryManager.library, {
     window.open(UTF8ToString(url), "_blank", "noopener");
   },
 
+  // One query for the page's life: asked every frame, it follows the system live.
   js_reduced_motion: function () {
-    return window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches
-      ? 1
-      : 0;
+    if (!window.matchMedia) return 0;
+    if (!Module["tapgridReducedMotion"]) {
+      Module["tapgridReducedMotion"] = window.matchMedia("(prefers-reduced-motion: reduce)");
+    }
+    return Module["tapgridReducedMotion"].matches ? 1 : 0;
   },
 
   js_console_log: function (line) {

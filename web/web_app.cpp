@@ -70,7 +70,12 @@ void WebApp::advanceClock() {
   session_.engine().advance(elapsed / 1000.0);
 }
 
+void WebApp::followReducedMotion() {
+  session_.engine().setReducedMotion(js_reduced_motion() != 0);
+}
+
 double WebApp::frame() {
+  followReducedMotion();
   advanceClock();
   Engine& engine = session_.engine();
   if ((redraw_ || engine.revision() != drawnRevision_) && width_ > 0 && height_ > 0) {
@@ -96,7 +101,7 @@ void WebApp::tapAtPixel(float x, float y) {
   advanceClock();
   if (const auto point = Viewport(width_, height_).toScene(x, y)) {
     // Asked at each tap: a win only follows one, and the setting may change while playing.
-    session_.engine().setReducedMotion(js_reduced_motion() != 0);
+    followReducedMotion();
     session_.engine().tapAt(point->x, point->y);
   }
 }
@@ -104,12 +109,45 @@ void WebApp::tapAtPixel(float x, float y) {
 bool WebApp::key(const std::string& name) {
   if (!isKeyName(name)) return false;
   advanceClock();
-  session_.engine().setReducedMotion(js_reduced_motion() != 0);
+  followReducedMotion();
   return session_.engine().keyPress(name);
+}
+
+std::string WebApp::mirrorDelta() {
+  if (width_ <= 0 || height_ <= 0) return {};
+  mirror_.update(session_.engine(), Viewport(width_, height_));
+  return mirror_.takeDelta();
+}
+
+GameObject* WebApp::reachable(const std::string& name) {
+  const Scene* scene = session_.engine().scene();
+  if (scene == nullptr) return nullptr;
+  for (const auto& object : scene->objects()) {
+    if (object->destroyed() || !object->activeInHierarchy() || object->name() != name) continue;
+    const Vec3 centre = object->worldPosition();
+    return scene->hitTest(centre.x, centre.y) == object.get() ? object.get() : nullptr;
+  }
+  return nullptr;
+}
+
+bool WebApp::activate(const std::string& name) {
+  advanceClock();
+  followReducedMotion();
+  GameObject* object = reachable(name);
+  if (object == nullptr) return false;
+  mirror_.acted(name);
+  session_.engine().tapObject(*object);
+  return true;
+}
+
+bool WebApp::focus(const std::string& name) {
+  GameObject* object = reachable(name);
+  return object != nullptr && session_.engine().focusObject(*object);
 }
 
 std::string WebApp::run(const std::string& lines) {
   advanceClock();
+  followReducedMotion();
   std::string out;
   services_.setScriptOutput(&out);
   ScriptRunner runner(session_.engine(),

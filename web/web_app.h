@@ -8,6 +8,7 @@
 #include <string>
 
 #include "collection/session.h"
+#include "platform/accessible_scene.h"
 #include "web/browser_settings_store.h"
 #include "web/canvas_painter.h"
 #include "web/canvas_text_metrics.h"
@@ -35,6 +36,13 @@ class WebApp {
   // Runs script lines (separated by newlines, stopping at the first that fails) and returns
   // their JSON lines.
   std::string run(const std::string& lines);
+  // What changed in the accessible scene since the last call, as JSON; "" when nothing.
+  std::string mirrorDelta();
+  // A screen reader activated (or Enter pressed on) the mirror of this object: a tap on
+  // it, when a tap at its centre reaches it. False when it does not.
+  bool activate(const std::string& name);
+  // DOM focus moved onto the mirror of this object: the keyboard focus follows.
+  bool focus(const std::string& name);
   // Another tab changed the storage key ("" for all of them).
   void storageChanged(const std::string& key);
 
@@ -48,6 +56,9 @@ class WebApp {
  private:
   // Game time follows the page's clock; every event first catches up with it.
   void advanceClock();
+  // The system's reduced-motion preference, asked before anything can start a motion.
+  void followReducedMotion();
+  GameObject* reachable(const std::string& name);
   std::unique_ptr<SettingsStore> makeSettingsStore();
   std::unique_ptr<SettingsStore> makeSavedGamesStore();
 
@@ -59,6 +70,7 @@ class WebApp {
   Session session_;
   CanvasTextMetrics metrics_;
   CanvasPainter painter_;
+  AccessibleMirror mirror_;
   double lastClockMs_;
   int width_ = 0;
   int height_ = 0;

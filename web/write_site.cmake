@@ -4,7 +4,7 @@
 # files of two builds, and no cache can hand it an old file under a current name.
 # -DSTAGE= (the build's files, unnamed) -DSITE= -DSOURCE= (web/site) -DFIXED= (files copied
 # as they are, relative to SITE, already there)
-set(versioned tapgrid.js tapgrid.wasm app.js fonts/sans.woff2 fonts/sans-bold.woff2)
+set(versioned tapgrid.js tapgrid.wasm app.js mirror.js fonts/sans.woff2 fonts/sans-bold.woff2)
 
 set(hashes "")
 set(cached "")

@@ -243,8 +243,8 @@ build_progress() {
   printf 'building %s: %s\n' "$build_progress_preset" "${percent:-0%}"
 }
 
-# The browser tests' npm packages, as the lock file pins them. playwright-core brings no
-# browser of its own: the tests drive Debian's Chromium.
+# The browser tests' npm packages, as the lock file pins them (playwright-core, axe-core).
+# playwright-core brings no browser of its own: the tests drive Debian's Chromium.
 ensure_web_node_modules() {
   local extra=()
   mapfile -t extra < <(browser_test_packages)
@@ -252,9 +252,12 @@ ensure_web_node_modules() {
   local folder="$repo_root/web/tests"
   if ! node -e '
       const folder = process.argv[1];
-      const wanted = require(folder + "/package-lock.json").packages["node_modules/playwright-core"];
-      const present = require(folder + "/node_modules/playwright-core/package.json");
-      process.exit(wanted.version === present.version ? 0 : 1);' "$folder" 2>/dev/null; then
+      const locked = require(folder + "/package-lock.json").packages;
+      for (const [path, wanted] of Object.entries(locked)) {
+        if (!path) continue;
+        const present = require(folder + "/" + path + "/package.json");
+        if (wanted.version !== present.version) process.exit(1);
+      }' "$folder" 2>/dev/null; then
     say "installing the browser tests' npm packages"
     (cd "$folder" && run_logged "$log_dir/npm.log" "" \
       env PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)

@@ -14,6 +14,7 @@
   const coarsePointer = window.matchMedia("(pointer: coarse)");
   const fullscreenDisplay = window.matchMedia("(display-mode: fullscreen)");
   let app = null;
+  let mirror = null;
   // No frame before the fonts are here: text measured in a stand-in font would stay so.
   let fontsLoaded = false;
   let frameRequested = false;
@@ -65,6 +66,7 @@
     const began = performance.now();
     const wait = app._tapgrid_frame();
     followScene();
+    mirror.schedule();
     if (!document.body.dataset.ready && app._tapgrid_frames_drawn() > 0) {
       performance.measure("tapgrid-first-paint", { start: began, end: performance.now() });
       performance.mark("tapgrid-first-frame");
@@ -242,8 +244,10 @@
     const modifiers = [event.ctrlKey ? 1 : 0, event.shiftKey ? 1 : 0];
     if (app.ccall("tapgrid_key", "number", ["string", "number", "number"], [event.key, ...modifiers])) {
       event.preventDefault();
-      wake();
     }
+    // A key nothing used may still show the keys' hints (the first key) or move the
+    // reader's focus (Tab); a frame draws only what changed.
+    wake();
   }
 
   function listen() {
@@ -325,6 +329,8 @@
         return app.UTF8ToString(app._tapgrid_scene_names()).split("\n").filter(Boolean);
       },
     };
+    mirror = window.tapgridMirror(app, canvas, wake);
+    window.tapgrid.mirror = mirror;
     listen();
     startHistory();
     window.addEventListener("popstate", onBack);
