@@ -1,12 +1,13 @@
-# Running the libFuzzer targets (preset fuzz), shared by scripts/fuzz and scripts/test.
+# Running the libFuzzer targets (built in the sanitize preset's tree), shared by scripts/fuzz
+# and scripts/test.
 # Sourced after setup.sh, not run.
 
 # The targets are those fuzz/CMakeLists.txt lists, which it writes to targets.txt.
-fuzz_bin="$repo_root/build/fuzz/fuzz"
+fuzz_bin="$repo_root/build/sanitize/fuzz"
 
-# build_fuzz_targets: configures the fuzz preset (clang 14) and builds every target.
+# build_fuzz_targets: configures the sanitize preset (clang 14) and builds every target.
 build_fuzz_targets() {
-  configure_and_build fuzz tapgrid_fuzz_targets
+  configure_and_build sanitize tapgrid_fuzz_targets
 }
 
 # fuzz_target_names: one name a line, as the last configure wrote them.
