@@ -135,18 +135,23 @@ describe("themes", { timeout: 240000 }, () => {
       const page = await openPage(context, session, "?game=n-queens");
       await run(page, "tap Button_Play\nwait 1\ntap Cell_0_1\nwait 1");
       const [cell] = await run(page, "dump Cell_0_0");
-      const row = await page.evaluate(([x, y, width]) => {
+      // Two frames, so the canvas shows the arranged scene the dump describes.
+      await page.evaluate(
+        () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+      // A line across the middle of the cell, from where the dump says it is drawn (CSS px
+      // from the canvas's corner) to the canvas's own pixels.
+      const row = await page.evaluate(([x, y, width, height]) => {
         const canvas = document.getElementById("game");
-        const unit = Math.min(canvas.width / (160 / 9), canvas.height / 10);
-        const left = Math.round(canvas.width / 2 + (x - width * 0.4) * unit);
-        const top = Math.round(canvas.height / 2 - y * unit);
-        const length = Math.round(width * 0.8 * unit);
+        const scale = canvas.width / canvas.getBoundingClientRect().width;
+        const left = Math.round((x + width * 0.1) * scale);
+        const top = Math.round((y + height / 2) * scale);
+        const length = Math.round(width * 0.8 * scale);
         const copy = document.createElement("canvas");
         copy.width = length;
         copy.height = 1;
         copy.getContext("2d").drawImage(canvas, left, top, length, 1, 0, 0, length, 1);
         return Array.from(copy.getContext("2d").getImageData(0, 0, length, 1).data);
-      }, [cell.pos[0], cell.pos[1], cell.scale[0]]);
+      }, cell.screen);
       let changes = 0;
       let dark = null;
       for (let i = 0; i < row.length; i += 4) {
