@@ -19,6 +19,7 @@
 #include "platform/file_settings_store.h"
 #include "platform/paint_list.h"
 #include "platform/services.h"
+#include "tests/platform/fixed_text_metrics.h"
 
 namespace {
 
@@ -184,16 +185,6 @@ void BM_RotateToDrawList20(benchmark::State& state) {
 }
 BENCHMARK(BM_RotateToDrawList20)->Unit(benchmark::kMicrosecond);
 
-// A fixed-width font: the figure is the paint list's own cost, without a front end's measuring.
-class FixedWidthMetrics final : public TextMetrics {
- public:
-  int width(const std::string& text, int pixelSize, bool) override {
-    return static_cast<int>(text.size()) * (pixelSize / 2);
-  }
-  int lineSkip(int pixelSize, bool) override { return pixelSize * 5 / 4; }
-  int ascent(int pixelSize, bool) override { return pixelSize * 3 / 4; }
-};
-
 // The theme's cost on the largest draw list the games make: the 20 x 20 board nearly full
 // (most cells attacked, so hatched), resolved in the light theme (0), in the dark one with
 // its palette kept from frame to frame as the front ends keep it (1), and with a fresh
@@ -203,7 +194,7 @@ void BM_PaintList20ByTheme(benchmark::State& state) {
   placeSolution(run);
   const DrawList list = run.engine.drawList();
   const Viewport view(1280, 720);
-  FixedWidthMetrics metrics;
+  tapgrid::testing::FixedTextMetrics metrics;  // the figure leaves out a front end's measuring
   Palette kept(state.range(0) == 0 ? Theme::light : Theme::dark);
   for (auto _ : state) {
     if (state.range(0) == 2) {
@@ -222,7 +213,7 @@ void BM_HatchTriangles20(benchmark::State& state) {
   QueensEngine run(16);
   placeSolution(run);
   const Viewport view(1280, 720);
-  FixedWidthMetrics metrics;
+  tapgrid::testing::FixedTextMetrics metrics;  // the figure leaves out a front end's measuring
   const PaintList paint =
       resolvePaintList(run.engine.drawList(), run.engine.looks(), view, metrics);
   std::size_t patterns = 0;

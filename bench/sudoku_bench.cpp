@@ -19,6 +19,7 @@
 #include "sudoku/sudoku_manager.h"
 #include "sudoku/sudoku_marks.h"
 #include "sudoku/sudoku_rules.h"
+#include "tests/platform/fixed_text_metrics.h"
 
 namespace {
 
@@ -256,22 +257,12 @@ void BM_PlaySceneDrawList(benchmark::State& state) {
 }
 BENCHMARK(BM_PlaySceneDrawList);
 
-// A fixed-width font: the figure is the layout's own cost, without a front end's measuring.
-class FixedWidthMetrics final : public TextMetrics {
- public:
-  int width(const std::string& text, int pixelSize, bool) override {
-    return static_cast<int>(text.size()) * (pixelSize / 2);
-  }
-  int lineSkip(int pixelSize, bool) override { return pixelSize * 5 / 4; }
-  int ascent(int pixelSize, bool) override { return pixelSize * 3 / 4; }
-};
-
 void BM_PlayScenePaintList(benchmark::State& state) {
   SudokuEngine run;
   run.engine.start(sudoku::kPlayScene);
   const DrawList list = run.engine.drawList();
   const Viewport view(1280, 720);
-  FixedWidthMetrics metrics;
+  tapgrid::testing::FixedTextMetrics metrics;  // the figure leaves out a front end's measuring
   for (auto _ : state) {
     benchmark::DoNotOptimize(resolvePaintList(list, run.engine.looks(), view, metrics));
   }
