@@ -18,8 +18,7 @@ struct Keyed {
 };
 
 void collect(const GameObject& object, std::vector<Keyed>& keys, std::vector<DrawItem>& items) {
-  const Vec3 centre = object.worldPosition();
-  const Vec3 scale = object.worldScale();
+  const auto [centre, scale] = object.worldTransform();
   const SceneRect rect{centre.x, centre.y, std::fabs(scale.x), std::fabs(scale.y)};
   if (rect.width <= 0.0f || rect.height <= 0.0f) return;
   const float z = centre.z;

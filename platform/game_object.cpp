@@ -79,7 +79,14 @@ void GameObject::setLocalScale(Vec3 scale) {
 
 Vec3 GameObject::worldPosition() const {
   if (parent_ == nullptr) return localPosition_;
-  return parent_->worldPosition() + parent_->worldScale() * localPosition_;
+  const WorldTransform parent = parent_->worldTransform();
+  return parent.position + parent.scale * localPosition_;
+}
+
+GameObject::WorldTransform GameObject::worldTransform() const {
+  if (parent_ == nullptr) return {localPosition_, localScale_};
+  const WorldTransform parent = parent_->worldTransform();
+  return {parent.position + parent.scale * localPosition_, parent.scale * localScale_};
 }
 
 Vec3 GameObject::worldScale() const {

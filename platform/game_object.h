@@ -47,6 +47,12 @@ class GameObject {
   void setLocalScale(Vec3 scale);
   Vec3 worldPosition() const;
   Vec3 worldScale() const;
+  // Both in one walk up the parents, with the same arithmetic as the two above.
+  struct WorldTransform {
+    Vec3 position;
+    Vec3 scale;
+  };
+  WorldTransform worldTransform() const;
   void setWorldPosition(Vec3 position);
 
   // Whether taps can hit this object (its tap area is the unit square under its world scale).
