@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Runs the browser tests where no request can leave the machine: in a network namespace of
 # their own, with only the loopback interface; the page's server runs inside it too.
-# Usage (from web/tests): run_offline.sh TAP_FILE. The readable report goes to stdout, node's
-# TAP to TAP_FILE (scripts/test counts the cases from it).
+# Usage (from web/tests): run_offline.sh TAP_FILE. Node's TAP report goes to stdout (the log,
+# failures with their details) and to TAP_FILE (scripts/test counts the cases from it).
 set -euo pipefail
 tap="$1"
 node_test=("${TAPGRID_NODE:-node}" --test --test-concurrency=1
-  --test-reporter=spec --test-reporter-destination=stdout
+  --test-reporter=tap --test-reporter-destination=stdout
   --test-reporter=tap --test-reporter-destination="$tap")
 
 if [ "${TAPGRID_OFFLINE:-}" = 1 ]; then
