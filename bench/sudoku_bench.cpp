@@ -47,6 +47,23 @@ sudoku::Grid gridOf(const std::string& text) {
   return sudoku::SudokuConstants::getGridFromString(text);
 }
 
+// Level 1 filled with its answer one entry at a time: the full board's history (57 boards).
+History<sudoku::SudokuBoard> fullBoardHistory() {
+  sudoku::SudokuData bank;
+  bank.loadData();
+  const sudoku::Grid problem = gridOf(bank.getProblem(0));
+  const sudoku::Grid answer = gridOf(bank.getAnswer(0));
+  History<sudoku::SudokuBoard> history{sudoku::boardOfProblem(problem)};
+  for (int r = 0; r < 9; ++r) {
+    for (int c = 0; c < 9; ++c) {
+      if (problem[r][c] == -1) {
+        history.record(sudoku::withEntry(history.current(), {r, c}, answer[r][c]));
+      }
+    }
+  }
+  return history;
+}
+
 // Level index 0 with every open cell entered through the manager, the answer's digit but
 // in the last open cell, which holds a wrong one: a full board that is not solved, so that
 // undo and redo never end the game.
@@ -140,17 +157,7 @@ BENCHMARK(BM_UndoRedoFullBoard)->Unit(benchmark::kMicrosecond);
 // The same steps on the history of board values alone, without the cells, the label or the
 // save.
 void BM_UndoRedoHistoryFullBoard(benchmark::State& state) {
-  sudoku::SudokuData bank;
-  bank.loadData();
-  const sudoku::Grid problem = gridOf(bank.getProblem(0));
-  const sudoku::Grid answer = gridOf(bank.getAnswer(0));
-  History<sudoku::SudokuBoard> history{sudoku::boardOfProblem(problem)};
-  for (int r = 0; r < 9; ++r) {
-    for (int c = 0; c < 9; ++c) {
-      if (problem[r][c] == -1)
-        history.record(sudoku::withEntry(history.current(), {r, c}, answer[r][c]));
-    }
-  }
+  History<sudoku::SudokuBoard> history = fullBoardHistory();
   for (auto _ : state) {
     history.undo();
     benchmark::DoNotOptimize(history.current());
@@ -188,18 +195,7 @@ BENCHMARK(BM_EntryAndSaveToFileFullBoard)->Unit(benchmark::kMicrosecond);
 
 // The saved text of the full board's history built alone, as every undo and redo builds it.
 void BM_SavedTextFullBoard(benchmark::State& state) {
-  sudoku::SudokuData bank;
-  bank.loadData();
-  const sudoku::Grid problem = gridOf(bank.getProblem(0));
-  const sudoku::Grid answer = gridOf(bank.getAnswer(0));
-  History<sudoku::SudokuBoard> history{sudoku::boardOfProblem(problem)};
-  for (int r = 0; r < 9; ++r) {
-    for (int c = 0; c < 9; ++c) {
-      if (problem[r][c] == -1) {
-        history.record(sudoku::withEntry(history.current(), {r, c}, answer[r][c]));
-      }
-    }
-  }
+  const History<sudoku::SudokuBoard> history = fullBoardHistory();
   const BoardCodec<sudoku::SudokuBoard> codec = sudoku::sudokuCodec();
   for (auto _ : state) {
     SavedGame game{0, 57, {}, history.position()};
